@@ -1,0 +1,31 @@
+#pragma once
+
+#include "AppLanguage.h"
+#include "TextFormatter.h"
+
+#include <QHash>
+#include <QString>
+#include <optional>
+
+namespace velmora {
+
+using StringTable = QHash<QString, QString>;
+
+// Process-wide text lookup with the fallback chain; every member may be called from any thread.
+class L10n {
+public:
+    static AppLanguage currentLanguage();
+    static void setCurrentLanguage(AppLanguage language);
+
+    static QString tr(const QString &key, std::optional<AppLanguage> language = std::nullopt);
+    static QString tr(const QString &key, const FormatArgs &args,
+                      std::optional<AppLanguage> language = std::nullopt);
+    static std::optional<QString> optional(const QString &key,
+                                           std::optional<AppLanguage> language = std::nullopt);
+    static StringTable table(AppLanguage language);
+
+    // The folder "Velmora_VelmoraCore.bundle" found by the bundle search, or none.
+    static std::optional<QString> resourceBundle();
+};
+
+} // namespace velmora

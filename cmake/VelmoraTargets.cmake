@@ -1,0 +1,52 @@
+# Sources are picked up by folder, so adding a file never needs a build-file edit.
+
+set(VELMORA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+# A static library of every .cpp/.h under DIR; an INTERFACE stand-in while DIR is still empty.
+function(velmora_folder_library name dir)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${dir})
+    target_compile_options(${name} PRIVATE ${VELMORA_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_LINK})
+  endif()
+endfunction()
+
+# One test executable per tst_*.cpp in DIR, registered with CTest and run headless.
+function(velmora_folder_tests dir)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${dir}/tst_*.cpp)
+  file(GLOB support CONFIGURE_DEPENDS ${dir}/support/*.cpp ${dir}/support/*.h)
+  foreach(test_source ${tests})
+    get_filename_component(test_name ${test_source} NAME_WE)
+    add_executable(${test_name} ${test_source} ${support})
+    target_include_directories(${test_name} PRIVATE ${dir} ${dir}/support)
+    target_compile_options(${test_name} PRIVATE ${VELMORA_WARNINGS})
+    target_compile_definitions(${test_name} PRIVATE
+      VELMORA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/Tests/Fixtures"
+      VELMORA_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+    target_link_libraries(${test_name} PRIVATE ${ARG_LINK} Qt6::Test)
+    add_test(NAME ${test_name} COMMAND ${test_name})
+    set_tests_properties(${test_name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=en_US.UTF-8"
+      TIMEOUT 120)
+  endforeach()
+endfunction()
+
+# One benchmark executable per bench_*.cpp in DIR; built with the project, never run by CTest.
+function(velmora_folder_benchmarks dir)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  file(GLOB benches CONFIGURE_DEPENDS ${dir}/bench_*.cpp)
+  file(GLOB support CONFIGURE_DEPENDS ${dir}/support/*.cpp ${dir}/support/*.h)
+  foreach(bench_source ${benches})
+    get_filename_component(bench_name ${bench_source} NAME_WE)
+    add_executable(${bench_name} ${bench_source} ${support})
+    target_include_directories(${bench_name} PRIVATE ${dir}/support)
+    target_link_libraries(${bench_name} PRIVATE ${ARG_LINK})
+  endforeach()
+endfunction()
