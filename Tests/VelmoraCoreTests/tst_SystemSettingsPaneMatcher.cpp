@@ -1,5 +1,7 @@
 #include "L10n.h"
+#include "CanonicalPermissionID.h"
 #include "PresetConfig.h"
+#include "PresetStore.h"
 #include "SystemSettingsPaneMatcher.h"
 #include "SystemSettingsTitleAlias.h"
 
@@ -63,6 +65,36 @@ private slots:
         }
         QCOMPARE(table.size(), 21);
         QCOMPARE(titles, 164);
+    }
+
+    // Live detection reads the pane from its title: every title we show for a built-in permission
+    // must lead back to that permission, not be taken by the table or another definition.
+    void builtInTitlesLeadBackToTheirPermission()
+    {
+        const std::optional<QString> url = PresetStore::bundledConfigURL();
+        QVERIFY(url.has_value());
+        QFile file(*url);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        std::optional<PresetConfig> config;
+        try {
+            config = PresetStore::decode(file.readAll());
+        } catch (const std::exception &) {
+        }
+        if (!config || config->permissions.isEmpty())
+            QSKIP("the built-in configuration has no permissions yet");
+
+        for (const PermissionDefinition &definition : config->permissions) {
+            QStringList titles{definition.title};
+            if (definition.englishTitle)
+                titles.append(*definition.englishTitle);
+            for (AppLanguage language : AppLanguage::allCases())
+                titles.append(definition.localizedTitle(language));
+            for (const QString &title : titles) {
+                const std::optional<QString> found = Matcher::permissionID(title, config);
+                QVERIFY2(found == canonicalPermissionID(definition.id),
+                         qPrintable(definition.id + ": \"" + title + "\" gives " + found.value_or("nothing")));
+            }
+        }
     }
 
     void normalize_data()
