@@ -1,6 +1,8 @@
 #include "TextFormatter.h"
 
+#include <charconv>
 #include <optional>
+#include <string>
 
 namespace velmora {
 
@@ -97,6 +99,31 @@ QString plainText(const FormatArg &arg)
     return {};
 }
 
+// Fixed-point digits rounded exactly as printf rounds them (2.25 at one place gives 2.2), with
+// the locale's decimal separator, minus sign and digits.
+QString fixedPoint(double value, int precision, const QLocale &locale)
+{
+    std::string buffer(size_t(precision) + 400, '\0');
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, precision);
+    if (result.ec != std::errc())
+        return locale.toString(value, 'f', precision);
+    const QString zero = locale.zeroDigit();
+    const bool latinDigits = zero == u"0" || zero.size() != 1;
+    QString text;
+    for (const char *c = buffer.data(); c != result.ptr; ++c) {
+        if (*c == '.')
+            text += locale.decimalPoint();
+        else if (*c == '-')
+            text += locale.negativeSign();
+        else if (*c >= '0' && *c <= '9' && !latinDigits)
+            text += QChar(char16_t(zero[0].unicode() + (*c - '0')));  // digits of one script are contiguous
+        else
+            text += QLatin1Char(*c);
+    }
+    return text;
+}
+
 QString render(const Directive &directive, const FormatArg &arg, const QLocale &numberLocale)
 {
     switch (directive.conversion) {
@@ -113,9 +140,9 @@ QString render(const Directive &directive, const FormatArg &arg, const QLocale &
     case Conversion::Real: {
         const int precision = directive.precision.value_or(6);
         if (arg.kind() == FormatArg::Kind::Real)
-            return numberLocale.toString(arg.real(), 'f', precision);
+            return fixedPoint(arg.real(), precision, numberLocale);
         if (arg.kind() == FormatArg::Kind::Integer)
-            return numberLocale.toString(double(arg.integer()), 'f', precision);
+            return fixedPoint(double(arg.integer()), precision, numberLocale);
         return plainText(arg);
     }
     }
