@@ -122,6 +122,7 @@ private slots:
         QCOMPARE(unknown.anchor, QString());
         QCOMPARE(unknown.dragSupported, false);
         QCOMPARE(unknown.tip, L10n::tr("core.unknownDecl.tip"));
+        QVERIFY(unknown.tip != QStringLiteral("core.unknownDecl.tip"));
 
         QCOMPARE(items.at(1).originDescription(),
                  L10n::tr("core.origin.infoPlist") + QStringLiteral(" \u00B7 ") + L10n::tr("core.origin.knownApp"));
