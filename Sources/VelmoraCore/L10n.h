@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace velmora {
@@ -26,6 +27,12 @@ public:
 
     // The folder "Velmora_VelmoraCore.bundle" found by the bundle search, or none.
     static std::optional<QString> resourceBundle();
+
+    // For tests only: forgets the current language and every cached table, makes the bundle
+    // search start from `mainBundleFolder` in place of the executable's folder, and makes the
+    // start-up language see `systemLanguages` in place of the system's list (none restores each).
+    static void resetForTesting(std::optional<QString> mainBundleFolder = std::nullopt,
+                                std::optional<QStringList> systemLanguages = std::nullopt);
 };
 
 } // namespace velmora

@@ -14,6 +14,8 @@ namespace PropertyList {
 
 inline constexpr qsizetype maxInputBytes = 8 * 1024 * 1024;
 inline constexpr int maxNestingDepth = 256;
+// A binary list may share one object many times; libplist copies each use.
+inline constexpr qint64 maxExpandedObjects = 1'000'000;
 
 // Throws CoreError (domain "Velmora.PropertyList") when the bytes are no property list.
 QVariant parse(const QByteArray &data);

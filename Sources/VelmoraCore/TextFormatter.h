@@ -35,8 +35,10 @@ private:
 
 using FormatArgs = QList<FormatArg>;
 
-// printf-style templates rendered without printf: %@ %d %i %ld %lld %u %lu %f %.Nf %% and
-// positional forms such as %1$@. A missing or mismatched argument renders empty; never crashes.
+// printf-style templates rendered without printf: %@ %d %i %ld %lld %u %lu %llu %f %.Nf %% and
+// positional forms such as %1$@ or %2$.1f. Numbers use the locale's digits and decimal separator,
+// never grouping. A missing argument renders empty, an argument of another kind renders as its
+// plain text, and a directive not listed here stays as written; nothing ever crashes.
 namespace TextFormatter {
 QString format(const QString &templ, const FormatArgs &args, const QLocale &locale);
 }

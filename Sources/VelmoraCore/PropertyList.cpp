@@ -1,0 +1,266 @@
+#include "PropertyList.h"
+
+#include "BinaryPropertyListCheck.h"
+#include "OldStylePropertyList.h"
+#include "PropertyListError.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTimeZone>
+#include <cstdlib>
+#include <plist/plist.h>
+
+namespace velmora {
+
+namespace {
+
+[[noreturn]] void malformed(const QString &what)
+{
+    throw propertyListError(PropertyListErrorCode::Malformed, what);
+}
+
+[[noreturn]] void tooDeep()
+{
+    throw propertyListError(PropertyListErrorCode::TooDeep, QStringLiteral("The property list is nested too deeply."));
+}
+
+bool startsWithElementName(QByteArrayView rest, QByteArrayView name)
+{
+    if (!rest.startsWith(name))
+        return false;
+    if (rest.size() == name.size())
+        return true;
+    const char next = rest[name.size()];
+    return next == '>' || next == '/' || next == ' ' || next == '\t' || next == '\r' || next == '\n';
+}
+
+// libplist's XML reader recurses once per open <dict> or <array>; deep input would overflow
+// the stack, so the nesting is measured first.
+void checkXmlNesting(QByteArrayView xml)
+{
+    int depth = 0;
+    qsizetype i = 0;
+    auto skipPast = [&](QByteArrayView terminator) {
+        const qsizetype end = xml.indexOf(terminator, i);
+        i = end < 0 ? xml.size() : end + terminator.size();
+    };
+    while ((i = xml.indexOf('<', i)) >= 0) {
+        const QByteArrayView rest = xml.sliced(i);
+        if (rest.startsWith("<!--")) {
+            skipPast("-->");
+        } else if (rest.startsWith("<![CDATA[")) {
+            skipPast("]]>");
+        } else if (rest.startsWith("</")) {
+            if (startsWithElementName(rest.sliced(2), "dict") || startsWithElementName(rest.sliced(2), "array"))
+                depth = qMax(0, depth - 1);
+            ++i;
+        } else if (startsWithElementName(rest.sliced(1), "dict") || startsWithElementName(rest.sliced(1), "array")) {
+            const qsizetype close = xml.indexOf('>', i);
+            const bool selfClosing = close > 0 && xml[close - 1] == '/';
+            if (!selfClosing && ++depth > PropertyList::maxNestingDepth)
+                tooDeep();
+            i = close < 0 ? xml.size() : close + 1;
+        } else {
+            ++i;
+        }
+    }
+}
+
+QDateTime referenceDate()
+{
+    return QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+QVariant toVariant(plist_t node, int depth)
+{
+    if (depth > PropertyList::maxNestingDepth + 1)
+        tooDeep();
+    switch (plist_get_node_type(node)) {
+    case PLIST_BOOLEAN: {
+        uint8_t value = 0;
+        plist_get_bool_val(node, &value);
+        return bool(value);
+    }
+    case PLIST_UINT:
+    case PLIST_UID: {
+        // libplist 2.2 keeps every integer in 64 unsigned bits and does not say whether it was
+        // negative; negative values are far more common than ones above the signed range.
+        uint64_t value = 0;
+        if (plist_get_node_type(node) == PLIST_UID)
+            plist_get_uid_val(node, &value);
+        else
+            plist_get_uint_val(node, &value);
+        return qint64(value);
+    }
+    case PLIST_REAL: {
+        double value = 0;
+        plist_get_real_val(node, &value);
+        return value;
+    }
+    case PLIST_STRING:
+    case PLIST_KEY: {
+        uint64_t length = 0;
+        const char *text = plist_get_string_ptr(node, &length);
+        return text ? QString::fromUtf8(text, qsizetype(length)) : QString();
+    }
+    case PLIST_DATA: {
+        uint64_t length = 0;
+        const char *bytes = plist_get_data_ptr(node, &length);
+        return bytes ? QByteArray(bytes, qsizetype(length)) : QByteArray();
+    }
+    case PLIST_DATE: {
+        int32_t seconds = 0;
+        int32_t microseconds = 0;
+        plist_get_date_val(node, &seconds, &microseconds);
+        return referenceDate().addSecs(seconds).addMSecs(microseconds / 1000);
+    }
+    case PLIST_ARRAY: {
+        QVariantList array;
+        const uint32_t count = plist_array_get_size(node);
+        array.reserve(count);
+        for (uint32_t i = 0; i < count; ++i)
+            array.append(toVariant(plist_array_get_item(node, i), depth + 1));
+        return array;
+    }
+    case PLIST_DICT: {
+        QVariantMap dictionary;
+        plist_dict_iter iterator = nullptr;
+        plist_dict_new_iter(node, &iterator);
+        while (iterator) {
+            char *key = nullptr;
+            plist_t value = nullptr;
+            plist_dict_next_item(node, iterator, &key, &value);
+            if (!key)
+                break;
+            const QString name = QString::fromUtf8(key);
+            std::free(key);
+            if (value)
+                dictionary.insert(name, toVariant(value, depth + 1));
+        }
+        std::free(iterator);
+        return dictionary;
+    }
+    default:
+        return {};
+    }
+}
+
+struct PlistDeleter {
+    void operator()(void *node) const { plist_free(plist_t(node)); }
+};
+
+QVariant parseWithLibplist(QByteArrayView data)
+{
+    plist_t root = nullptr;
+    plist_from_memory(data.data(), uint32_t(data.size()), &root);
+    if (!root)
+        malformed(QStringLiteral("The data is not a valid property list."));
+    std::unique_ptr<void, PlistDeleter> owner(root);
+    return toVariant(root, 0);
+}
+
+bool looksLikeXml(const QString &text)
+{
+    const QString start = text.trimmed().left(16);
+    if (!start.startsWith(u'<') || start.size() < 2)
+        return false;
+    // An old-style data value also opens with '<', followed by hex digits or blanks.
+    const QChar next = start[1];
+    return !(next.isSpace() || next == u'>' || QStringLiteral("0123456789abcdefABCDEF").contains(next));
+}
+
+QString quotedIfNeeded(const QString &text)
+{
+    static const QString plain = QStringLiteral("_$/:.-");
+    bool needsQuotes = text.isEmpty();
+    for (QChar c : text) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && !plain.contains(c))
+            needsQuotes = true;
+    }
+    if (!needsQuotes)
+        return text;
+    QString escaped = text;
+    escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")).replace(u'\n', QStringLiteral("\\n"));
+    return u'"' + escaped + u'"';
+}
+
+QString describe(const QVariant &value, int indent, bool nested)
+{
+    const QString pad(indent * 4, u' ');
+    const QString innerPad((indent + 1) * 4, u' ');
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::Double:
+        return QLocale::c().toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::QString:
+        return nested ? quotedIfNeeded(value.toString()) : value.toString();
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return QStringLiteral("{length = %1, bytes = 0x%2}").arg(bytes.size()).arg(QString::fromLatin1(bytes.toHex()));
+    }
+    case QMetaType::QDateTime:
+        return value.toDateTime().toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss +0000"));
+    case QMetaType::QVariantList: {
+        const QVariantList array = value.toList();
+        if (array.isEmpty())
+            return QStringLiteral("()");
+        QStringList items;
+        for (const QVariant &item : array)
+            items.append(innerPad + describe(item, indent + 1, true));
+        return QStringLiteral("(\n") + items.join(QStringLiteral(",\n")) + u'\n' + pad + u')';
+    }
+    case QMetaType::QVariantMap: {
+        const QVariantMap dictionary = value.toMap();
+        if (dictionary.isEmpty())
+            return QStringLiteral("{\n") + pad + u'}';
+        QString result = QStringLiteral("{\n");
+        for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it)
+            result += innerPad + quotedIfNeeded(it.key()) + QStringLiteral(" = ") + describe(it.value(), indent + 1, true) + QStringLiteral(";\n");
+        return result + pad + u'}';
+    }
+    default:
+        return value.toString();  // integers and anything else Qt can render
+    }
+}
+
+} // namespace
+
+QVariant PropertyList::parse(const QByteArray &data)
+{
+    if (data.size() > maxInputBytes)
+        throw propertyListError(PropertyListErrorCode::TooLarge, QStringLiteral("The property list is too large."));
+    if (data.isEmpty())
+        malformed(QStringLiteral("The property list is empty."));
+    if (data.startsWith("bplist")) {
+        checkBinaryPropertyList(data);
+        return parseWithLibplist(data);
+    }
+    const QString text = OldStylePropertyList::decodeText(data);
+    if (looksLikeXml(text)) {
+        // libplist reads UTF-8 only; a UTF-16 document is handed over re-encoded.
+        const QByteArray xml = text.toUtf8();
+        checkXmlNesting(xml);
+        return parseWithLibplist(xml);
+    }
+    return OldStylePropertyList::parse(text);
+}
+
+QVariant PropertyList::readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw propertyListError(PropertyListErrorCode::ReadFailed, file.errorString());
+    // Read one byte beyond the limit, so that an over-long file is told apart without reading it all.
+    const QByteArray data = file.read(maxInputBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw propertyListError(PropertyListErrorCode::ReadFailed, file.errorString());
+    return parse(data);
+}
+
+QString PropertyList::describe(const QVariant &value)
+{
+    return velmora::describe(value, 0, false);
+}
+
+} // namespace velmora
