@@ -124,6 +124,8 @@ private slots:
         QTest::newRow("deeply nested XML")
             << "Deep.app" << xmlPlist("<dict><key>k</key>" + QByteArray("<array>").repeated(100000) + "</dict>")
             << failed("Deep") << "";
+        QTest::newRow("deeply nested old-style text")
+            << "Deeper.app" << "{ k = " + QByteArray("(").repeated(100000) + "; }" << failed("Deeper") << "";
         QTest::newRow("empty display name falls back to bundle name")
             << "Foo Installer.app"
             << xmlPlist("<dict><key>CFBundleDisplayName</key><string></string>"
