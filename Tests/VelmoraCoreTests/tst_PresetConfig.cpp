@@ -138,7 +138,7 @@ void tst_PresetConfig::decodeAcceptsLenientForms_data()
     QTest::newRow("optional text null") << documentWith("permissions/0/why", QJsonValue::Null)
                                         << sampleWith("permissions/0/why", removed);
     QByteArray versionWithFraction = PresetFixture::encode(PresetFixture::sampleConfig());
-    versionWithFraction.replace("\"version\": 1,", "\"version\": 1.0,");
+    versionWithFraction.replace("\"version\": 1\n", "\"version\": 1.0\n");
     QVERIFY(versionWithFraction.contains("1.0"));
     QTest::newRow("version written as 1.0") << versionWithFraction << PresetFixture::sampleConfig();
     QTest::newRow("empty anchor and lists")
