@@ -240,6 +240,8 @@ QVariant PropertyList::parse(const QByteArray &data)
     if (looksLikeXml(text)) {
         // libplist reads UTF-8 only; a UTF-16 document is handed over re-encoded.
         const QByteArray xml = text.toUtf8();
+        if (xml.contains('\0'))
+            malformed(QStringLiteral("The XML property list contains a NUL character."));
         checkXmlNesting(xml);
         return parseWithLibplist(xml);
     }
