@@ -1,3 +1,4 @@
+#include "BinaryPropertyListFixture.h"
 #include "L10n.h"
 #include "LanguagePreference.h"
 #include "UserDefaults.h"
@@ -6,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
-#include <plist/plist.h>
 
 using namespace velmora;
 
@@ -31,13 +31,7 @@ QByteArray binaryStrings(const QList<std::pair<const char *, const char *>> &ent
     plist_t root = plist_new_dict();
     for (const auto &[key, value] : entries)
         plist_dict_set_item(root, key, plist_new_string(value));
-    char *bytes = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(root, &bytes, &length);
-    QByteArray result(bytes, length);
-    plist_to_bin_free(bytes);
-    plist_free(root);
-    return result;
+    return testing::takeAsBinaryPropertyList(root);
 }
 
 // A program folder laid out as the build stages it, with tables in every form the search accepts.

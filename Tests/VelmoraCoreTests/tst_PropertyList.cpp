@@ -1,3 +1,4 @@
+#include "BinaryPropertyListFixture.h"
 #include "CoreError.h"
 #include "PropertyList.h"
 
@@ -6,7 +7,6 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <plist/plist.h>
 
 using namespace velmora;
 
@@ -19,13 +19,7 @@ QByteArray binaryFromXml(const QByteArray &xml)
     plist_from_xml(xml.constData(), uint32_t(xml.size()), &root);
     if (!root)
         qFatal("fixture XML does not parse");
-    char *bytes = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(root, &bytes, &length);
-    QByteArray result(bytes, length);
-    plist_to_bin_free(bytes);
-    plist_free(root);
-    return result;
+    return testing::takeAsBinaryPropertyList(root);
 }
 
 QByteArray bigEndian(quint64 value, int size)

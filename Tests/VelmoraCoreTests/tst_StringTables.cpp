@@ -64,6 +64,7 @@ void TestStringTables::initTestCase()
     }
 }
 
+// Every table is compared with the English one.
 void TestStringTables::sameKeys_data()
 {
     QTest::addColumn<QString>("code");
@@ -93,11 +94,7 @@ void TestStringTables::sameKeys()
 
 void TestStringTables::sameDirectives_data()
 {
-    QTest::addColumn<QString>("code");
-    for (AppLanguage language : AppLanguage::allCases()) {
-        if (language != AppLanguage::en)
-            QTest::newRow(qPrintable(language.rawValue())) << language.rawValue();
-    }
+    sameKeys_data();
 }
 
 void TestStringTables::sameDirectives()
