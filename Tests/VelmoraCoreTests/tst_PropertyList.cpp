@@ -1,6 +1,7 @@
 #include "BinaryPropertyListFixture.h"
 #include "CoreError.h"
 #include "PropertyList.h"
+#include "PropertyListError.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -228,7 +229,9 @@ void TestPropertyList::rejects_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<int>("code");
-    const int malformed = 2, tooLarge = 3, tooDeep = 4;
+    const int malformed = int(PropertyListErrorCode::Malformed);
+    const int tooLarge = int(PropertyListErrorCode::TooLarge);
+    const int tooDeep = int(PropertyListErrorCode::TooDeep);
 
     QTest::newRow("empty") << QByteArray() << malformed;
     QTest::newRow("missing brace") << QByteArray("{ a = b; ") << malformed;
@@ -334,7 +337,7 @@ void TestPropertyList::readFile()
         PropertyList::readFile(folder.filePath("missing.plist"));
         QFAIL("a missing file was read");
     } catch (const CoreError &error) {
-        QCOMPARE(error.code(), 1);
+        QCOMPARE(error.code(), int(PropertyListErrorCode::ReadFailed));
         QVERIFY(!error.description().isEmpty());
     }
 
