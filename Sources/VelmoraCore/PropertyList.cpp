@@ -161,11 +161,13 @@ QVariant parseWithLibplist(QByteArrayView data)
 
 bool looksLikeXml(const QString &text)
 {
-    const QString start = text.trimmed().left(16);
-    if (!start.startsWith(u'<') || start.size() < 2)
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    if (start + 1 >= text.size() || text[start] != u'<')
         return false;
     // An old-style data value also opens with '<', followed by hex digits or blanks.
-    const QChar next = start[1];
+    const QChar next = text[start + 1];
     return !(next.isSpace() || next == u'>' || QStringLiteral("0123456789abcdefABCDEF").contains(next));
 }
 
