@@ -152,8 +152,7 @@ private:
                 return;
             }
             if (stack.size() + 1 > PropertyList::maxNestingDepth)
-                throw propertyListError(PropertyListErrorCode::TooDeep,
-                                        QStringLiteral("The property list is nested too deeply."));
+                throw propertyListTooDeepError();
             m_visits[object] = Visit::Open;
             stack.append(Frame{object, *container, 0});
         };
@@ -179,9 +178,9 @@ private:
             // A finished child: fold its depth and size into the parent, whose frame is on top.
             ++stack.last().nextReference;
             m_depths[parent] = qMax(m_depths[parent], m_depths[child] + 1);
-            if (int(stack.size()) - 1 + m_depths[child] + 1 > PropertyList::maxNestingDepth + 1)
-                throw propertyListError(PropertyListErrorCode::TooDeep,
-                                        QStringLiteral("The property list is nested too deeply."));
+            // The parent sits at level stack.size(); the child's subtree reaches below it.
+            if (stack.size() + m_depths[child] > PropertyList::maxNestingDepth + 1)
+                throw propertyListTooDeepError();
             m_sizes[parent] = qMin(m_sizes[parent] + m_sizes[child], PropertyList::maxExpandedObjects + 1);
             if (m_sizes[parent] > PropertyList::maxExpandedObjects)
                 throw propertyListError(PropertyListErrorCode::TooLarge,

@@ -19,11 +19,6 @@ namespace {
     throw propertyListError(PropertyListErrorCode::Malformed, what);
 }
 
-[[noreturn]] void tooDeep()
-{
-    throw propertyListError(PropertyListErrorCode::TooDeep, QStringLiteral("The property list is nested too deeply."));
-}
-
 bool startsWithElementName(QByteArrayView rest, QByteArrayView name)
 {
     if (!rest.startsWith(name))
@@ -58,7 +53,7 @@ void checkXmlNesting(QByteArrayView xml)
             const qsizetype close = xml.indexOf('>', i);
             const bool selfClosing = close > 0 && xml[close - 1] == '/';
             if (!selfClosing && ++depth > PropertyList::maxNestingDepth)
-                tooDeep();
+                throw propertyListTooDeepError();
             i = close < 0 ? xml.size() : close + 1;
         } else {
             ++i;
@@ -74,7 +69,7 @@ QDateTime referenceDate()
 QVariant toVariant(plist_t node, int depth)
 {
     if (depth > PropertyList::maxNestingDepth + 1)
-        tooDeep();
+        throw propertyListTooDeepError();
     switch (plist_get_node_type(node)) {
     case PLIST_BOOLEAN: {
         uint8_t value = 0;
