@@ -1,14 +1,19 @@
 #include "AppCatalog.h"
 
-#include "AppInspector.h"
+#include "InfoPlistCache.h"
 #include "AppNameOrder.h"
 #include "AppPath.h"
 #include "CoreError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTimeZone>
 #include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace velmora {
 namespace AppCatalog {
@@ -17,10 +22,15 @@ namespace {
 
 const QString appSuffix = QStringLiteral(".app");
 
-bool hasAppExtension(const QString &name)
+// The last path component ends in ".app" (any case) after a name of its own; a trailing slash
+// does not change a path's extension.
+bool hasAppExtension(QStringView path)
 {
-    // A trailing slash does not change a path's extension.
-    return QFileInfo(QDir::cleanPath(name)).suffix().toLower() == QLatin1String("app");
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QStringView name = path.sliced(slash + 1);
+    return name.size() > 4 && name.endsWith(QLatin1String(".app"), Qt::CaseInsensitive);
 }
 
 // Entry names in a stable order (the file system's own order differs between runs), hidden
@@ -36,21 +46,59 @@ QString childPath(const QString &folder, const QString &name)
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-std::optional<QDateTime> validDate(const QDateTime &date)
-{
-    return date.isValid() ? std::optional<QDateTime>(date) : std::nullopt;
-}
-
 std::optional<QString> bundleIdentifierOf(const QString &path)
 {
     try {
-        const QVariant value = AppInspector::readInfoPlist(path).value(QStringLiteral("CFBundleIdentifier"));
+        const QVariant value = InfoPlistCache::readInfoPlist(path).value(QStringLiteral("CFBundleIdentifier"));
         if (value.typeId() == QMetaType::QString)
             return value.toString();
     } catch (const CoreError &) {
         // An unreadable Info.plist is an application without one.
     }
     return std::nullopt;
+}
+
+// What one stat of a bundle path tells (links followed, as for the directory test).
+struct BundleStat {
+    bool isDirectory = false;
+    std::optional<QDateTime> modifiedDate;
+    std::optional<QDateTime> createdDate;
+};
+
+QDateTime utcDate(const struct statx_timestamp &time)
+{
+    // UTC: a local-time conversion per bundle would cost more than the stat itself.
+    return QDateTime::fromMSecsSinceEpoch(qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000, QTimeZone::utc());
+}
+
+std::optional<BundleStat> statBundle(const QString &path)
+{
+    struct statx info {};
+    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), 0, STATX_TYPE | STATX_MTIME | STATX_BTIME, &info) != 0)
+        return std::nullopt;
+    BundleStat result;
+    result.isDirectory = (info.stx_mask & STATX_TYPE) && S_ISDIR(info.stx_mode);
+    if (info.stx_mask & STATX_MTIME)
+        result.modifiedDate = utcDate(info.stx_mtime);
+    // The birth time where the file system records one.
+    if (info.stx_mask & STATX_BTIME)
+        result.createdDate = utcDate(info.stx_btime);
+    return result;
+}
+
+InstalledApp appRecord(const QString &path, const QString &fileName, const BundleStat &stat)
+{
+    InstalledApp app;
+    app.url = path;
+    app.name = fileName;
+    if (app.name.endsWith(appSuffix))
+        app.name.chop(appSuffix.size());
+    app.bundleIdentifier = bundleIdentifierOf(path);
+    app.modifiedDate = stat.modifiedDate;
+    // Linux records no date of adding an entry to its folder.
+    app.addedDate = std::nullopt;
+    app.createdDate = stat.createdDate;
+    return app;
 }
 
 } // namespace
@@ -72,47 +120,38 @@ bool isAppBundle(const QString &path)
 
 InstalledApp appFromDisk(const QString &path)
 {
-    const QFileInfo info(path);
-    InstalledApp app;
-    app.url = path;
-    app.name = info.fileName();
-    if (app.name.endsWith(appSuffix))
-        app.name.chop(appSuffix.size());
-    app.bundleIdentifier = bundleIdentifierOf(path);
-    app.modifiedDate = validDate(info.lastModified());
-    // Linux records no date of adding an entry to its folder.
-    app.addedDate = std::nullopt;
-    app.createdDate = validDate(info.birthTime());
-    return app;
+    return appRecord(path, QFileInfo(QDir::cleanPath(path)).fileName(), statBundle(path).value_or(BundleStat()));
 }
 
 QList<InstalledApp> scan(const QStringList &roots)
 {
     QList<InstalledApp> apps;
     QSet<QString> seen;
-    const auto accept = [&](const QString &path) {
-        if (!isAppBundle(path))
+    const auto accept = [&](const QString &folder, const QString &name) {
+        const QString path = childPath(folder, name);
+        const std::optional<BundleStat> stat = statBundle(path);
+        if (!stat || !stat->isDirectory)
             return;
         const QString identity = standardizedPath(path);
         if (seen.contains(identity))
             return;
         seen.insert(identity);
-        apps.append(appFromDisk(path));
+        apps.append(appRecord(path, name, *stat));
     };
 
     for (const QString &root : roots) {
         for (const QString &name : listEntries(root)) {
-            const QString path = childPath(root, name);
             if (hasAppExtension(name)) {
-                accept(path);
+                accept(root, name);
                 continue;
             }
+            const QString path = childPath(root, name);
             const QFileInfo info(path);
             if (!info.isDir() || info.isSymLink())
                 continue;
             for (const QString &innerName : listEntries(path)) {
                 if (hasAppExtension(innerName))
-                    accept(childPath(path, innerName));
+                    accept(path, innerName);
             }
         }
     }

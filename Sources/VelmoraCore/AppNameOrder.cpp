@@ -28,7 +28,18 @@ int AppNameOrder::compare(const QString &a, const QString &b) const
 
 void AppNameOrder::sort(QList<InstalledApp> &apps)
 {
-    std::stable_sort(apps.begin(), apps.end(), AppNameOrder());
+    // One sort key per name instead of a collation per comparison.
+    const AppNameOrder order;
+    QList<std::pair<QCollatorSortKey, qsizetype>> keys;
+    keys.reserve(apps.size());
+    for (qsizetype i = 0; i < apps.size(); ++i)
+        keys.append({order.m_collator.sortKey(apps[i].name), i});
+    std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+    QList<InstalledApp> sorted;
+    sorted.reserve(apps.size());
+    for (const auto &key : keys)
+        sorted.append(std::move(apps[key.second]));
+    apps = std::move(sorted);
 }
 
 } // namespace velmora

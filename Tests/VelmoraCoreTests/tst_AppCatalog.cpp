@@ -18,6 +18,7 @@ private slots:
     void scanSkipsNamesThatAreNotUtf8();
     void scanReadsBundleIdentifier_data();
     void scanReadsBundleIdentifier();
+    void rescanSeesAnEditedInfoPlist();
     void recentlyChanged_data();
     void recentlyChanged();
     void isAppBundle_data();
@@ -131,6 +132,20 @@ void TestAppCatalog::scanReadsBundleIdentifier()
     QCOMPARE(apps.first().bundleIdentifier, expected);
     QVERIFY(apps.first().modifiedDate.has_value());
     QVERIFY(!apps.first().addedDate.has_value());
+}
+
+void TestAppCatalog::rescanSeesAnEditedInfoPlist()
+{
+    QTemporaryDir dir;
+    const QString bundle = dir.filePath("Tool.app");
+    QVERIFY(CatalogFixture::makeBundle(bundle, {{"CFBundleIdentifier", "com.example.one"}}));
+    QCOMPARE(AppCatalog::scan({dir.path()}).value(0).bundleIdentifier, std::optional<QString>("com.example.one"));
+
+    // Same size, same folder: only the file's change time tells the edit apart.
+    QVERIFY(CatalogFixture::makeBundle(bundle, {{"CFBundleIdentifier", "com.example.two"}}));
+    QCOMPARE(AppCatalog::scan({dir.path()}).value(0).bundleIdentifier, std::optional<QString>("com.example.two"));
+    QFile::remove(bundle + "/Contents/Info.plist");
+    QCOMPARE(AppCatalog::scan({dir.path()}).value(0).bundleIdentifier, std::optional<QString>());
 }
 
 namespace {
