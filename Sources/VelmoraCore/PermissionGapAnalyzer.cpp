@@ -1,6 +1,5 @@
 #include "PermissionGapAnalyzer.h"
 
-#include "AppPath.h"
 #include "CoreError.h"
 #include "ChecklistBuilder.h"
 #include "Glob.h"
@@ -87,7 +86,7 @@ AppPermissionGap analyze(const InstalledApp &app, const QList<UsageDeclaration> 
             appendOnce(gap.expected, definition);
     }
 
-    gap.grantedIDs = grants.markedPermissions(standardizedPath(app.url));
+    gap.grantedIDs = grants.markedPermissions(app.url);
     return gap;
 }
 
