@@ -92,15 +92,16 @@ AppPermissionGap analyze(const InstalledApp &app, const QList<UsageDeclaration> 
 
 QList<UsageDeclaration> quickDeclarations(const QString &appURL, const InfoPlistMappings &mappings)
 {
-    QVariantMap infoPlist;
+    // The declarations come only from the "...UsageDescription" entries, which the cache keeps.
+    QVariantMap entries;
     try {
-        infoPlist = InfoPlistCache::readInfoPlist(appURL);
+        entries = InfoPlistCache::catalogueEntries(appURL);
     } catch (const CoreError &) {
         return {};
     }
     // Without a Resources folder there is no InfoPlist.strings to look for.
     const bool hasResources = QFileInfo(appURL + QStringLiteral("/Contents/Resources")).isDir();
-    return AppInspector::usageDeclarations(infoPlist, hasResources ? std::optional<QString>(appURL) : std::nullopt,
+    return AppInspector::usageDeclarations(entries, hasResources ? std::optional<QString>(appURL) : std::nullopt,
                                            mappings);
 }
 
