@@ -287,6 +287,21 @@ private slots:
         QVERIFY(desktop.workspace.runningApplications().isEmpty());
     }
 
+    void demoFixtureWalksThroughAGrant()
+    {
+        SimulatedDesktop desktop(QStringLiteral(VELMORA_FIXTURES_DIR "/SimulatedSettings/demo.json"));
+        QVERIFY(!desktop.accessibility.isProcessTrusted());
+        QVERIFY(desktop.workspace.runningApplications().isEmpty());
+        QVERIFY(desktop.accessibility.requestTrust(true));
+        QVERIFY(desktop.workspace.openUrl(modernLink(QStringLiteral("Privacy_ScreenCapture"))));
+        QCOMPARE(desktop.workspace.runningApplications().size(), 1);
+        QCOMPARE(desktop.frontTitle(), QStringLiteral("Screen & System Audio Recording"));
+        const auto lists = desktop.read(desktop.windows().first(), "AXChildren").toElements().value();
+        QCOMPARE(lists.size(), 2);
+        QVERIFY(desktop.workspace.openUrl(QUrl(legacyPrefix + QStringLiteral("Privacy_Accessibility"))));
+        QCOMPARE(desktop.frontTitle(), QStringLiteral("Accessibility"));
+    }
+
     void withoutSimulationNothingAnswers()
     {
         LinuxAccessibility accessibility(nullptr);

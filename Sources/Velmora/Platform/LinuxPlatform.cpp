@@ -34,17 +34,12 @@ LinuxPlatform::~LinuxPlatform()
     Workspace::setShared(nullptr);
 }
 
-PlatformServices LinuxPlatform::services() const
-{
-    return PlatformServices{
-        .workspace = m_workspace.get(),
-        .accessibility = m_accessibility.get(),
-        .appLauncher = m_appLauncher.get(),
-        .pasteboard = m_pasteboard.get(),
-        .appChooser = m_appChooser.get(),
-        .scheduler = m_scheduler.get(),
-        .executor = m_executor.get(),
-    };
-}
+Workspace *LinuxPlatform::workspace() const { return m_workspace.get(); }
+Accessibility *LinuxPlatform::accessibility() const { return m_accessibility.get(); }
+AppLauncher *LinuxPlatform::appLauncher() const { return m_appLauncher.get(); }
+Pasteboard *LinuxPlatform::pasteboard() const { return m_pasteboard.get(); }
+AppChooser *LinuxPlatform::appChooser() const { return m_appChooser.get(); }
+Scheduler *LinuxPlatform::scheduler() const { return m_scheduler.get(); }
+Executor *LinuxPlatform::executor() const { return m_executor.get(); }
 
 } // namespace velmora

@@ -1,12 +1,17 @@
 #pragma once
 
-#include "PlatformServices.h"
-
 #include <memory>
 
 namespace velmora {
 
+class Accessibility;
+class AppChooser;
+class AppLauncher;
 class ClipboardPasteboard;
+class Executor;
+class Pasteboard;
+class Scheduler;
+class Workspace;
 class FileDialogAppChooser;
 class LinuxAccessibility;
 class LinuxAppLauncher;
@@ -25,10 +30,18 @@ public:
     LinuxPlatform(const LinuxPlatform &) = delete;
     LinuxPlatform &operator=(const LinuxPlatform &) = delete;
 
-    PlatformServices services() const;
+    // The services for AppModel::Environment and the shell; they live as long as this object.
+    Workspace *workspace() const;
+    Accessibility *accessibility() const;
+    AppLauncher *appLauncher() const;
+    Pasteboard *pasteboard() const;
+    AppChooser *appChooser() const;
+    Scheduler *scheduler() const;
+    Executor *executor() const;
+    // The open panel, to give it the main window as its parent.
+    FileDialogAppChooser &fileDialogAppChooser() const { return *m_appChooser; }
     // Null unless VELMORA_SIMULATED_SETTINGS names a fixture.
     SimulatedSettingsWindow *simulatedSettingsWindow() const { return m_simulated.get(); }
-    FileDialogAppChooser &appChooser() const { return *m_appChooser; }
 
 private:
     std::unique_ptr<SimulatedSettingsWindow> m_simulated;

@@ -14,17 +14,4 @@ FakePlatform::~FakePlatform()
     Workspace::setShared(nullptr);
 }
 
-PlatformServices FakePlatform::services(Executor *chosenExecutor)
-{
-    return PlatformServices{
-        .workspace = &workspace,
-        .accessibility = &accessibility,
-        .appLauncher = &appLauncher,
-        .pasteboard = &pasteboard,
-        .appChooser = &appChooser,
-        .scheduler = &scheduler,
-        .executor = chosenExecutor ? chosenExecutor : &executor,
-    };
-}
-
 } // namespace velmora

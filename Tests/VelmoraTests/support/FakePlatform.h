@@ -3,7 +3,6 @@
 #include "FakeAccessibility.h"
 #include "ImmediateExecutor.h"
 #include "ManualScheduler.h"
-#include "PlatformServices.h"
 #include "QueuedExecutor.h"
 #include "RecordingAppLauncher.h"
 #include "RecordingPasteboard.h"
@@ -12,7 +11,7 @@
 
 namespace velmora {
 
-// Every platform service as a fake, for one test. While it lives, its workspace is the core's
+// Every platform service as a fake, for one test (fill AppModel::Environment from its members). While it lives, its workspace is the core's
 // Workspace::shared() and the core's MainQueue runs on its manual clock. Create it before the
 // model and let it outlive the model.
 class FakePlatform {
@@ -21,9 +20,6 @@ public:
     ~FakePlatform();
     FakePlatform(const FakePlatform &) = delete;
     FakePlatform &operator=(const FakePlatform &) = delete;
-
-    // The services with the queued executor, or with the one given.
-    PlatformServices services(Executor *executor = nullptr);
 
     RecordingWorkspace workspace;
     FakeAccessibility accessibility;
