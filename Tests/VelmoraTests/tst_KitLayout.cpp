@@ -1,5 +1,6 @@
 #include "WrappingFlowLayout.h"
 
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QtTest>
 
@@ -27,6 +28,7 @@ private slots:
     void arrange_data();
     void arrange();
     void layoutPlacesWidgets();
+    void cappedHostGrowsToItsRows();
 };
 
 void KitLayoutTest::arrange_data()
@@ -84,6 +86,25 @@ void KitLayoutTest::layoutPlacesWidgets()
     QCOMPARE(chips[0]->geometry(), QRect(0, 0, 40, 20));
     QCOMPARE(chips[2]->geometry(), QRect(48, 0, 40, 20));
     QCOMPARE(chips[3]->geometry(), QRect(0, 28, 40, 20));
+}
+
+void KitLayoutTest::cappedHostGrowsToItsRows()
+{
+    // A column wider than the flow's capped host must still give it the height of its rows.
+    QWidget column;
+    auto *stack = new QVBoxLayout(&column);
+    stack->setContentsMargins(0, 0, 0, 0);
+    auto *host = new QWidget;
+    host->setMaximumWidth(100);
+    auto *flow = new WrappingFlowLayout(8, host);
+    for (int i = 0; i < 3; ++i)
+        flow->addWidget(new Chip(QSize(40, 20), host));
+    stack->addWidget(host, 0, Qt::AlignLeft);
+    stack->addStretch();
+    column.resize(400, 300);
+    column.show();
+    stack->activate();
+    QCOMPARE(host->height(), 48);
 }
 
 QTEST_MAIN(KitLayoutTest)

@@ -1,5 +1,6 @@
 #include "WrappingFlowLayout.h"
 
+#include <QWidget>
 #include <QtMath>
 
 namespace velmora {
@@ -105,6 +106,9 @@ QSize WrappingFlowLayout::withMargins(QSizeF content) const
 
 int WrappingFlowLayout::heightForWidth(int width) const
 {
+    // Box layouts ask with their own width, even for a host that is capped narrower.
+    if (const QWidget *host = parentWidget(); host && host->layout() == this)
+        width = qMin(width, host->maximumWidth());
     const QMargins margins = contentsMargins();
     const qreal inner = width - margins.left() - margins.right();
     return withMargins(arrange(idealSizes(shownItems()), m_spacing, inner).size).height();
