@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+// Wildcard matching of whole values: "*" any run of characters (also none), "?" exactly one
+// character, anything else itself. Case-insensitive (full Unicode lower-casing); characters are
+// user-perceived characters compared by canonical equivalence. Stateless; any thread.
+class Glob {
+public:
+    Glob() = delete;
+    static bool matches(const QString &pattern, const QString &value);
+};
+
+} // namespace velmora

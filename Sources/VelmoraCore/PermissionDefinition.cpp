@@ -1,0 +1,214 @@
+#include "PermissionDefinition.h"
+
+#include "ConfigJsonReader.h"
+#include "ConfigJsonWriting.h"
+#include "L10n.h"
+#include "PresetStore.h"
+#include "RecordHashing.h"
+#include "TextOverrideRule.h"
+
+namespace velmora {
+
+namespace {
+
+using Source = TextOverrideRule::Source;
+
+QString textKey(const QString &id, const char *field)
+{
+    return QStringLiteral("permission.") + id + u'.' + QLatin1String(field);
+}
+
+std::optional<QString> nonBlank(const std::optional<QString> &text)
+{
+    if (text) {
+        QString trimmed = text->trimmed();
+        if (!trimmed.isEmpty())
+            return trimmed;
+    }
+    return std::nullopt;
+}
+
+// One optional field of the built-in definition, or none when there is no built-in definition.
+std::optional<std::optional<QString>> builtInField(const std::optional<PermissionDefinition> &builtIn,
+                                                   std::optional<QString> PermissionDefinition::*field)
+{
+    if (!builtIn)
+        return std::nullopt;
+    return (*builtIn).*field;
+}
+
+std::optional<QString> builtInField(const std::optional<PermissionDefinition> &builtIn,
+                                    QString PermissionDefinition::*field)
+{
+    if (!builtIn)
+        return std::nullopt;
+    return (*builtIn).*field;
+}
+
+} // namespace
+
+PermissionDefinition PermissionDefinition::fromJson(const QJsonValue &value, const QString &path)
+{
+    const ConfigJsonReader reader(value, path);
+    PermissionDefinition definition;
+    definition.id = reader.requiredString(QStringLiteral("id"));
+    definition.title = reader.requiredString(QStringLiteral("title"));
+    definition.englishTitle = reader.optionalString(QStringLiteral("englishTitle"));
+    definition.anchor = reader.requiredString(QStringLiteral("anchor"));
+    definition.dragSupported = reader.requiredBool(QStringLiteral("dragSupported"));
+    definition.symbol = reader.optionalString(QStringLiteral("symbol"));
+    definition.why = reader.optionalString(QStringLiteral("why"));
+    definition.tip = reader.requiredString(QStringLiteral("tip"));
+    definition.triggerHint = reader.optionalString(QStringLiteral("triggerHint"));
+    definition.triggerPrompt = reader.optionalString(QStringLiteral("triggerPrompt"));
+    definition.systemNameNote = reader.optionalString(QStringLiteral("systemNameNote"));
+    return definition;
+}
+
+QJsonObject PermissionDefinition::toJson() const
+{
+    using ConfigJsonWriting::insertIfPresent;
+    QJsonObject object{{QStringLiteral("id"), id},
+                       {QStringLiteral("title"), title},
+                       {QStringLiteral("anchor"), anchor},
+                       {QStringLiteral("dragSupported"), dragSupported},
+                       {QStringLiteral("tip"), tip}};
+    insertIfPresent(object, QStringLiteral("englishTitle"), englishTitle);
+    insertIfPresent(object, QStringLiteral("symbol"), symbol);
+    insertIfPresent(object, QStringLiteral("why"), why);
+    insertIfPresent(object, QStringLiteral("triggerHint"), triggerHint);
+    insertIfPresent(object, QStringLiteral("triggerPrompt"), triggerPrompt);
+    insertIfPresent(object, QStringLiteral("systemNameNote"), systemNameNote);
+    return object;
+}
+
+QString PermissionDefinition::symbolName() const
+{
+    return symbol.value_or(QStringLiteral("lock.shield"));
+}
+
+QString PermissionDefinition::conciseEnglishTitle() const
+{
+    if (id == u"screenRecording")
+        return QStringLiteral("Screen Recording");
+    if (id == u"audioCapture")
+        return QStringLiteral("System Audio");
+    if (id == u"appleEvents")
+        return QStringLiteral("Apple Events");
+    return englishTitle.value_or(id);
+}
+
+QString PermissionDefinition::effectiveTriggerHint() const
+{
+    return nonBlank(triggerHint).value_or(tip);
+}
+
+std::optional<QString> PermissionDefinition::effectiveTriggerPrompt() const
+{
+    return nonBlank(triggerPrompt);
+}
+
+QString PermissionDefinition::localizedTitle(std::optional<AppLanguage> language) const
+{
+    const auto builtIn = PresetStore::bundledPermission(id);
+    const Source source = TextOverrideRule::forRequiredText(title, builtInField(builtIn, &PermissionDefinition::title));
+    return TextOverrideRule::resolve(source, title, textKey(id, "title"), language);
+}
+
+QString PermissionDefinition::localizedShortTitle(std::optional<AppLanguage> language) const
+{
+    const auto builtIn = PresetStore::bundledPermission(id);
+    // A title the user changed stands in for the short title too.
+    if (TextOverrideRule::forRequiredText(title, builtInField(builtIn, &PermissionDefinition::title))
+        == Source::configured)
+        return title;
+    if (auto shortTitle = L10n::optional(textKey(id, "shortTitle"), language))
+        return *shortTitle;
+    return localizedTitle(language);
+}
+
+QString PermissionDefinition::localizedMatrixSubtitle(std::optional<AppLanguage> language) const
+{
+    const AppLanguage resolved = language.value_or(L10n::currentLanguage());
+    const QString english = conciseEnglishTitle();
+    if (resolved != AppLanguage::en
+        && localizedShortTitle(resolved).compare(english, Qt::CaseInsensitive) != 0)
+        return english;
+    return L10n::optional(textKey(id, "subtitle"), resolved).value_or(english);
+}
+
+QString PermissionDefinition::localizedTip(std::optional<AppLanguage> language) const
+{
+    const auto builtIn = PresetStore::bundledPermission(id);
+    const Source source = TextOverrideRule::forRequiredText(tip, builtInField(builtIn, &PermissionDefinition::tip));
+    return TextOverrideRule::resolve(source, tip, textKey(id, "tip"), language);
+}
+
+QString PermissionDefinition::localizedEffectiveTriggerHint(std::optional<AppLanguage> language) const
+{
+    return nonBlank(localizedTriggerHint(language)).value_or(localizedTip(language));
+}
+
+QString PermissionDefinition::localizedSettingsSectionName(std::optional<AppLanguage> language) const
+{
+    if (auto sectionName = L10n::optional(textKey(id, "settingsSectionName"), language))
+        return *sectionName;
+    return localizedTitle(language);
+}
+
+std::optional<QString> PermissionDefinition::localizedWhy(std::optional<AppLanguage> language) const
+{
+    const auto builtIn = PresetStore::bundledPermission(id);
+    const Source source = TextOverrideRule::forOptionalText(why, builtInField(builtIn, &PermissionDefinition::why));
+    return TextOverrideRule::resolve(source, why, textKey(id, "why"), language);
+}
+
+std::optional<QString> PermissionDefinition::localizedTriggerHint(std::optional<AppLanguage> language) const
+{
+    const auto builtIn = PresetStore::bundledPermission(id);
+    const Source source =
+        TextOverrideRule::forOptionalText(triggerHint, builtInField(builtIn, &PermissionDefinition::triggerHint));
+    return TextOverrideRule::resolve(source, triggerHint, textKey(id, "triggerHint"), language);
+}
+
+std::optional<QString> PermissionDefinition::localizedTriggerPrompt(std::optional<AppLanguage> language) const
+{
+    const auto builtIn = PresetStore::bundledPermission(id);
+    const Source source = TextOverrideRule::forPresenceKeptText(
+        triggerPrompt, builtInField(builtIn, &PermissionDefinition::triggerPrompt));
+    return TextOverrideRule::resolve(source, triggerPrompt, textKey(id, "triggerPrompt"), language);
+}
+
+std::optional<QString> PermissionDefinition::localizedEffectiveTriggerPrompt(std::optional<AppLanguage> language) const
+{
+    return nonBlank(localizedTriggerPrompt(language));
+}
+
+std::optional<QString> PermissionDefinition::localizedSystemNameNote(std::optional<AppLanguage> language) const
+{
+    const auto builtIn = PresetStore::bundledPermission(id);
+    const Source source = TextOverrideRule::forPresenceKeptText(
+        systemNameNote, builtInField(builtIn, &PermissionDefinition::systemNameNote));
+    return TextOverrideRule::resolve(source, systemNameNote, textKey(id, "systemNameNote"), language);
+}
+
+std::optional<QString> PermissionDefinition::localizedSystemNameShortNote(std::optional<AppLanguage> language) const
+{
+    const auto builtIn = PresetStore::bundledPermission(id);
+    // A changed, added or removed note is shown whole (or not at all).
+    if (TextOverrideRule::forPresenceKeptText(systemNameNote,
+                                              builtInField(builtIn, &PermissionDefinition::systemNameNote))
+        == Source::configured)
+        return systemNameNote;
+    if (auto shortNote = L10n::optional(textKey(id, "systemNameShortNote"), language))
+        return shortNote;
+    return localizedSystemNameNote(language);
+}
+
+size_t qHash(const PermissionDefinition &d, size_t seed)
+{
+    return RecordHashing::combine(seed, d.id, d.title, d.englishTitle, d.anchor, d.dragSupported, d.symbol, d.why,
+                                  d.tip, d.triggerHint, d.triggerPrompt, d.systemNameNote);
+}
+
+} // namespace velmora
