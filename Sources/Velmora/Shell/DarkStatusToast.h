@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+namespace velmora {
+
+// The status toast: a check mark and the model's text, shown verbatim. It takes no clicks.
+class DarkStatusToast final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DarkStatusToast(QWidget *parent = nullptr);
+
+    void setText(const QString &text);
+    QString text() const { return m_text; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QFont textFont() const;
+
+    QString m_text;
+};
+
+} // namespace velmora
