@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -48,6 +49,16 @@ void useDarkAppearance(QApplication &app)
     app.setPalette(dark);
 }
 
+// The instance socket lives in the user's runtime folder, which only the user can enter, so no
+// one else can take its name first and receive the documents; the temp folder only without one.
+QString instanceSocketName()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        return SingleInstance::defaultKey();
+    return runtime + QStringLiteral("/Velmora.socket");
+}
+
 // What a later launch hands over is outside input: only absolute paths count.
 QStringList absolutePaths(const QStringList &documents)
 {
@@ -70,7 +81,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(true);
 
     const QStringList documents = AppDelegate::documentArguments(app.arguments(), QDir::currentPath());
-    SingleInstance instance;
+    SingleInstance instance(instanceSocketName());
     if (!instance.claimOrHandOff(documents))
         return 0;
 
