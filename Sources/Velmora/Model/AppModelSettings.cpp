@@ -8,6 +8,7 @@
 #include "Executor.h"
 #include "L10n.h"
 #include "PendingCore.h"
+#include "SystemSettingsPaneMatcher.h"
 #include "PollGate.h"
 #include "Scheduler.h"
 #include "SystemSettingsLinks.h"

@@ -1,6 +1,6 @@
 #include "LivePaneSnapshot.h"
 
-#include "PendingCore.h"
+#include "SystemSettingsPaneMatcher.h"
 
 namespace velmora {
 
