@@ -3,12 +3,8 @@
 #include "LaunchOptions.h"
 #include "ModelHarness.h"
 #include "NotificationCenter.h"
-#include "PresetStore.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
 #include <QtTest>
@@ -24,23 +20,6 @@ namespace {
 std::optional<QString> text(const char *value)
 {
     return QString::fromUtf8(value);
-}
-
-// Writes the user's configuration copy: the built-in one without the given permissions.
-void writeUserConfigWithout(const QStringList &removedIDs)
-{
-    QFile bundled(*PresetStore::bundledConfigURL());
-    QVERIFY(bundled.open(QIODevice::ReadOnly));
-    QJsonObject root = QJsonDocument::fromJson(bundled.readAll()).object();
-    QJsonArray permissions;
-    for (const QJsonValue &permission : root.value(QStringLiteral("permissions")).toArray())
-        if (!removedIDs.contains(permission.toObject().value(QStringLiteral("id")).toString()))
-            permissions.append(permission);
-    root.insert(QStringLiteral("permissions"), permissions);
-    QVERIFY(QDir().mkpath(PresetStore::appSupportDirectory()));
-    QFile user(PresetStore::userConfigURL());
-    QVERIFY(user.open(QIODevice::WriteOnly));
-    user.write(QJsonDocument(root).toJson());
 }
 
 } // namespace
@@ -327,7 +306,13 @@ private slots:
         ModelHarness harness;
         AppModel &model = harness.startScanned();
         QCOMPARE(model.selectedPermissionID(), QStringLiteral("accessibility"));
-        writeUserConfigWithout({QStringLiteral("accessibility")});
+        ModelHarness::writeUserConfig([](QJsonObject &root) {
+            QJsonArray permissions;
+            for (const QJsonValue &permission : root.value(QStringLiteral("permissions")).toArray())
+                if (permission.toObject().value(QStringLiteral("id")) != QStringLiteral("accessibility"))
+                    permissions.append(permission);
+            root.insert(QStringLiteral("permissions"), permissions);
+        });
         model.reloadConfig();
         QVERIFY(model.usingUserConfigOverride());
         QCOMPARE(model.selectedPermissionID(), model.dragPermissions().first().id);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +91,19 @@ QString ModelHarness::makeApp(const QString &name, const QString &bundleID, cons
         setFolderTimes(bundle, modified);
     }
     return bundle;
+}
+
+void ModelHarness::writeUserConfig(const std::function<void(QJsonObject &root)> &edit)
+{
+    QFile bundled(PresetStore::bundledConfigURL().value_or(QString()));
+    if (!bundled.open(QIODevice::ReadOnly))
+        qFatal("the built-in configuration is missing");
+    QJsonObject root = QJsonDocument::fromJson(bundled.readAll()).object();
+    edit(root);
+    QDir().mkpath(PresetStore::appSupportDirectory());
+    QFile user(PresetStore::userConfigURL());
+    if (!user.open(QIODevice::WriteOnly) || user.write(QJsonDocument(root).toJson()) < 0)
+        qFatal("could not write the user configuration");
 }
 
 AppModel &ModelHarness::start(const QStringList &options, Executor *executor)

@@ -4,10 +4,12 @@
 #include "FakePlatform.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 namespace velmora {
@@ -31,6 +33,9 @@ public:
     // extra entries (e.g. usage descriptions); its folder dates are set to `modified` when valid.
     QString makeApp(const QString &name, const QString &bundleID = {}, const QVariantMap &extraInfo = {},
                     const QDateTime &modified = {});
+
+    // Writes the user's configuration copy: the built-in configuration as changed by `edit`.
+    static void writeUserConfig(const std::function<void(QJsonObject &root)> &edit);
 
     // Creates the model with the fakes (queued executor unless told otherwise).
     AppModel &start(const QStringList &options = {}, Executor *executor = nullptr);
