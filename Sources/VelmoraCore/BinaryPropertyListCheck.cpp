@@ -31,6 +31,7 @@ quint64 readBigEndian(const QByteArray &data, qsizetype offset, int size)
 struct Container {
     qsizetype referencesStart = 0;
     quint64 referenceCount = 0;  // values of an array or set; keys and values of a dictionary
+    quint64 keyCount = 0;        // a dictionary's references start with its keys
 };
 
 class GraphCheck {
@@ -75,30 +76,55 @@ private:
 
     std::optional<Container> containerAt(qsizetype object) const
     {
-        qsizetype position = m_offsets[object];
+        const qsizetype position = m_offsets[object];
         const quint8 marker = quint8(m_data[position]);
         const int type = marker >> 4;
         const bool isDictionary = type == 0xD;
         if (type != 0xA && type != 0xB && type != 0xC && !isDictionary)
             return std::nullopt;
-        quint64 count = marker & 0x0F;
+        const auto [count, start] = lengthAt(position);
+        const quint64 referenceCount = isDictionary ? count * 2 : count;
+        if (count > quint64(m_objectsEnd) || referenceCount > quint64(m_objectsEnd - start) / m_referenceSize)
+            malformed("container references out of range");
+        return Container{start, referenceCount, isDictionary ? count : 0};
+    }
+
+    // The length of the string or data object at `position` and where its bytes start.
+    std::pair<quint64, qsizetype> lengthAt(qsizetype position) const
+    {
+        quint64 count = quint8(m_data[position]) & 0x0F;
         ++position;
         if (count == 0x0F) {
             if (position >= m_objectsEnd)
-                malformed("container length out of range");
+                malformed("length out of range");
             const quint8 lengthMarker = quint8(m_data[position]);
             if ((lengthMarker >> 4) != 0x1 || (lengthMarker & 0x0F) > 3)
-                malformed("bad container length");
+                malformed("bad length");
             const int lengthSize = 1 << (lengthMarker & 0x0F);
             if (position + 1 + lengthSize > m_objectsEnd)
-                malformed("container length out of range");
+                malformed("length out of range");
             count = readBigEndian(m_data, position + 1, lengthSize);
             position += 1 + lengthSize;
         }
-        const quint64 referenceCount = isDictionary ? count * 2 : count;
-        if (count > quint64(m_objectsEnd) || referenceCount > quint64(m_objectsEnd - position) / m_referenceSize)
-            malformed("container references out of range");
-        return Container{position, referenceCount};
+        return {count, position};
+    }
+
+    // Dictionary keys must be strings without NUL characters (libplist aborts on those).
+    void checkKey(qsizetype object) const
+    {
+        const qsizetype position = m_offsets[object];
+        const int type = quint8(m_data[position]) >> 4;
+        if (type != 0x5 && type != 0x6)
+            malformed("a dictionary key is no string");
+        const auto [count, start] = lengthAt(position);
+        const int unitSize = type == 0x6 ? 2 : 1;
+        if (count > quint64(m_objectsEnd - start) / unitSize)
+            malformed("string out of range");
+        for (qsizetype i = 0; i < qsizetype(count); ++i) {
+            const qsizetype unit = start + i * unitSize;
+            if (m_data[unit] == '\0' && (unitSize == 1 || m_data[unit + 1] == '\0'))
+                malformed("a dictionary key holds a NUL character");
+        }
     }
 
     qsizetype reference(const Frame &frame) const
@@ -126,8 +152,7 @@ private:
                 return;
             }
             if (stack.size() + 1 > PropertyList::maxNestingDepth)
-                throw propertyListError(PropertyListErrorCode::TooDeep,
-                                        QStringLiteral("The property list is nested too deeply."));
+                throw propertyListTooDeepError();
             m_visits[object] = Visit::Open;
             stack.append(Frame{object, *container, 0});
         };
@@ -141,6 +166,8 @@ private:
             }
             const qsizetype child = reference(frame);
             const qsizetype parent = frame.object;
+            if (frame.nextReference < frame.container.keyCount)
+                checkKey(child);
             if (m_visits[child] == Visit::Open)
                 malformed("an object contains itself");
             if (m_visits[child] == Visit::New) {
@@ -151,9 +178,9 @@ private:
             // A finished child: fold its depth and size into the parent, whose frame is on top.
             ++stack.last().nextReference;
             m_depths[parent] = qMax(m_depths[parent], m_depths[child] + 1);
-            if (int(stack.size()) - 1 + m_depths[child] + 1 > PropertyList::maxNestingDepth + 1)
-                throw propertyListError(PropertyListErrorCode::TooDeep,
-                                        QStringLiteral("The property list is nested too deeply."));
+            // The parent sits at level stack.size(); the child's subtree reaches below it.
+            if (stack.size() + m_depths[child] > PropertyList::maxNestingDepth + 1)
+                throw propertyListTooDeepError();
             m_sizes[parent] = qMin(m_sizes[parent] + m_sizes[child], PropertyList::maxExpandedObjects + 1);
             if (m_sizes[parent] > PropertyList::maxExpandedObjects)
                 throw propertyListError(PropertyListErrorCode::TooLarge,

@@ -1,6 +1,7 @@
 #include "ChecklistOrigin.h"
 
 #include "L10n.h"
+#include "RawValueLookup.h"
 
 namespace velmora {
 
@@ -28,11 +29,7 @@ QList<ChecklistOrigin> ChecklistOrigin::allCases()
 
 std::optional<ChecklistOrigin> ChecklistOrigin::fromRawValue(const QString &rawValue)
 {
-    for (ChecklistOrigin origin : allCases()) {
-        if (origin.rawValue() == rawValue)
-            return origin;
-    }
-    return std::nullopt;
+    return caseWithRawValue<ChecklistOrigin>(rawValue);
 }
 
 } // namespace velmora

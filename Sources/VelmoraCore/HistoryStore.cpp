@@ -43,23 +43,18 @@ std::optional<HistoryRecord> HistoryStore::latest(const QString &appPath)
 
 QList<HistoryRecord> HistoryStore::loadLocked()
 {
-    const std::optional<QJsonValue> document = m_file.read();
-    if (!document)
-        return {};
-    if (!document->isArray()) {
-        m_file.markDamaged();
-        return {};
-    }
-    QList<HistoryRecord> records;
-    for (const QJsonValue &value : document->toArray()) {
-        const std::optional<HistoryRecord> record = HistoryRecord::fromJson(value);
-        if (!record) {
-            m_file.markDamaged();
-            return {};
+    return m_file.readDecoded([](const QJsonValue &document) -> std::optional<QList<HistoryRecord>> {
+        if (!document.isArray())
+            return std::nullopt;
+        QList<HistoryRecord> records;
+        for (const QJsonValue &value : document.toArray()) {
+            const std::optional<HistoryRecord> record = HistoryRecord::fromJson(value);
+            if (!record)
+                return std::nullopt;
+            records.append(*record);
         }
-        records.append(*record);
-    }
-    return records;
+        return records;
+    });
 }
 
 void HistoryStore::saveLocked(const QList<HistoryRecord> &records)

@@ -1,5 +1,6 @@
 #include "JsonStateFile.h"
 
+#include "AppPath.h"
 #include "CoreError.h"
 
 #include <QDir>
@@ -48,6 +49,21 @@ QByteArray JsonStateFile::encode(const QJsonValue &value)
     QByteArray text = document.toJson(QJsonDocument::Indented);
     text.replace("/", "\\/");
     return text;
+}
+
+std::optional<QStringList> JsonStateFile::pathList(const QJsonValue &value)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    QStringList paths;
+    for (const QJsonValue &element : value.toArray()) {
+        if (!element.isString())
+            return std::nullopt;
+        const QString path = standardizedPath(element.toString());
+        if (!paths.contains(path))
+            paths.append(path);
+    }
+    return paths;
 }
 
 void JsonStateFile::write(const QJsonValue &value)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace velmora {
@@ -22,6 +23,22 @@ public:
     std::optional<QJsonValue> read();
     // The store found the JSON well-formed but not of its shape.
     void markDamaged() { m_damaged = true; }
+
+    // read() through the store's decoder (QJsonValue -> std::optional<State>); a document the
+    // decoder refuses marks the file damaged. The empty State when nothing could be decoded.
+    template <typename Decode>
+    auto readDecoded(Decode decode) -> typename decltype(decode(QJsonValue()))::value_type
+    {
+        const std::optional<QJsonValue> document = read();
+        if (!document)
+            return {};
+        auto state = decode(*document);
+        if (!state) {
+            markDamaged();
+            return {};
+        }
+        return *std::move(state);
+    }
     bool isDamaged() const { return m_damaged; }
 
     // Creates the folder, moves a damaged file aside, writes atomically. Throws CoreError; a failed
@@ -30,6 +47,10 @@ public:
 
     // Pretty-printed, keys sorted, forward slashes escaped.
     static QByteArray encode(const QJsonValue &value);
+
+    // An array of app paths as read from a file: each standardised, later duplicates dropped, so
+    // equivalent spellings of one bundle compare equal. None when it is not an array of strings.
+    static std::optional<QStringList> pathList(const QJsonValue &value);
 
 private:
     QString m_path;

@@ -103,8 +103,7 @@ private:
     void enterContainer()
     {
         if (++m_depth > PropertyList::maxNestingDepth)
-            throw propertyListError(PropertyListErrorCode::TooDeep,
-                                    QStringLiteral("The property list is nested too deeply."));
+            throw propertyListTooDeepError();
     }
 
     QVariant parseValue()

@@ -69,16 +69,22 @@ std::optional<QString> existingFile(const QString &path)
     return std::nullopt;
 }
 
+[[noreturn]] void throwReadError(const QString &path, int code, const QString &reason)
+{
+    throw CoreError(fileErrorDomain, code, QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), reason));
+}
+
 QByteArray readWholeFile(const QString &path)
 {
+    // Opening a folder fails without a useful reason, so name it.
+    if (QFileInfo(path).isDir())
+        throwReadError(path, QFileDevice::OpenError, QStringLiteral("is a folder, not a file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw CoreError(fileErrorDomain, int(file.error()),
-                        QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), file.errorString()));
+        throwReadError(path, int(file.error()), file.errorString());
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw CoreError(fileErrorDomain, int(file.error()),
-                        QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), file.errorString()));
+        throwReadError(path, int(file.error()), file.errorString());
     return data;
 }
 

@@ -19,11 +19,6 @@ namespace {
     throw propertyListError(PropertyListErrorCode::Malformed, what);
 }
 
-[[noreturn]] void tooDeep()
-{
-    throw propertyListError(PropertyListErrorCode::TooDeep, QStringLiteral("The property list is nested too deeply."));
-}
-
 bool startsWithElementName(QByteArrayView rest, QByteArrayView name)
 {
     if (!rest.startsWith(name))
@@ -58,7 +53,7 @@ void checkXmlNesting(QByteArrayView xml)
             const qsizetype close = xml.indexOf('>', i);
             const bool selfClosing = close > 0 && xml[close - 1] == '/';
             if (!selfClosing && ++depth > PropertyList::maxNestingDepth)
-                tooDeep();
+                throw propertyListTooDeepError();
             i = close < 0 ? xml.size() : close + 1;
         } else {
             ++i;
@@ -74,7 +69,7 @@ QDateTime referenceDate()
 QVariant toVariant(plist_t node, int depth)
 {
     if (depth > PropertyList::maxNestingDepth + 1)
-        tooDeep();
+        throw propertyListTooDeepError();
     switch (plist_get_node_type(node)) {
     case PLIST_BOOLEAN: {
         uint8_t value = 0;
@@ -161,11 +156,13 @@ QVariant parseWithLibplist(QByteArrayView data)
 
 bool looksLikeXml(const QString &text)
 {
-    const QString start = text.trimmed().left(16);
-    if (!start.startsWith(u'<') || start.size() < 2)
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    if (start + 1 >= text.size() || text[start] != u'<')
         return false;
     // An old-style data value also opens with '<', followed by hex digits or blanks.
-    const QChar next = start[1];
+    const QChar next = text[start + 1];
     return !(next.isSpace() || next == u'>' || QStringLiteral("0123456789abcdefABCDEF").contains(next));
 }
 
@@ -240,6 +237,8 @@ QVariant PropertyList::parse(const QByteArray &data)
     if (looksLikeXml(text)) {
         // libplist reads UTF-8 only; a UTF-16 document is handed over re-encoded.
         const QByteArray xml = text.toUtf8();
+        if (xml.contains('\0'))
+            malformed(QStringLiteral("The XML property list contains a NUL character."));
         checkXmlNesting(xml);
         return parseWithLibplist(xml);
     }

@@ -7,9 +7,12 @@
 namespace velmora {
 
 // Property lists from outside: XML and binary (libplist) and the old-style text form of
-// ".strings" files (our own parser). Values come back as QVariant: QVariantMap for a dictionary,
-// QVariantList, QString, qint64 (or quint64 above its range), double, bool, QByteArray (data),
-// QDateTime (date). Input is untrusted: size and nesting are capped.
+// ".strings" files (our own parser). Values come back as QVariant: QVariantMap for a dictionary
+// (keys are always strings), QVariantList, QString, qint64, double, bool, QByteArray (data),
+// QDateTime (date, UTC). libplist 2.2 keeps integers as 64 unsigned bits without their sign, so
+// a value above the signed range reads as negative. The old-style form has strings only (no
+// numbers). Input is untrusted: size, nesting and the expansion of shared binary objects are
+// capped; errors carry a PropertyListErrorCode (PropertyListError.h).
 namespace PropertyList {
 
 inline constexpr qsizetype maxInputBytes = 8 * 1024 * 1024;

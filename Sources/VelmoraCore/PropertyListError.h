@@ -12,4 +12,9 @@ inline CoreError propertyListError(PropertyListErrorCode code, const QString &de
     return CoreError(QStringLiteral("Velmora.PropertyList"), int(code), description);
 }
 
+inline CoreError propertyListTooDeepError()
+{
+    return propertyListError(PropertyListErrorCode::TooDeep, QStringLiteral("The property list is nested too deeply."));
+}
+
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "StepStatus.h"
 
 #include "L10n.h"
+#include "RawValueLookup.h"
 
 namespace velmora {
 
@@ -27,11 +28,7 @@ QList<StepStatus> StepStatus::allCases()
 
 std::optional<StepStatus> StepStatus::fromRawValue(const QString &rawValue)
 {
-    for (StepStatus status : allCases()) {
-        if (status.rawValue() == rawValue)
-            return status;
-    }
-    return std::nullopt;
+    return caseWithRawValue<StepStatus>(rawValue);
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "CoreError.h"
 #include "HistoryStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -161,6 +162,15 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(CoreError, store.save({}));
         QVERIFY_THROWS_EXCEPTION(CoreError, store.append(makeRecord(QStringLiteral("/A.app"), 1)));
         QCOMPARE(readAll(blocker), QByteArray("a file where a folder is expected"));
+
+        // The damaged file cannot be moved aside (a folder holds its place): nothing is written
+        // over it.
+        const QString path = dir.filePath(QStringLiteral("history.json"));
+        writeAll(path, "{ damaged");
+        QVERIFY(QDir().mkpath(path + QStringLiteral(".damaged/occupied")));
+        HistoryStore damaged(path);
+        QVERIFY_THROWS_EXCEPTION(CoreError, damaged.append(makeRecord(QStringLiteral("/A.app"), 1)));
+        QCOMPARE(readAll(path), QByteArray("{ damaged"));
     }
 
     void concurrentAppendsLoseNothing()

@@ -1,0 +1,174 @@
+#include "AppCatalog.h"
+
+#include "InfoPlistCache.h"
+#include "AppNameOrder.h"
+#include "AppPath.h"
+#include "CoreError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTimeZone>
+#include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace velmora {
+namespace AppCatalog {
+
+namespace {
+
+const QString appSuffix = QStringLiteral(".app");
+
+// The last path component ends in ".app" (any case) after a name of its own; a trailing slash
+// does not change a path's extension.
+bool hasAppExtension(QStringView path)
+{
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QStringView name = path.sliced(slash + 1);
+    return name.size() > 4 && name.endsWith(QLatin1String(".app"), Qt::CaseInsensitive);
+}
+
+// Entry names in a stable order (the file system's own order differs between runs), hidden
+// entries skipped. An entry name that is not valid UTF-8 comes back altered and no longer names
+// anything on disk, so the later checks on the path skip it.
+QStringList listEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+}
+
+QString childPath(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+std::optional<QString> bundleIdentifierOf(const QString &path)
+{
+    try {
+        const QVariant value = InfoPlistCache::catalogueEntries(path).value(QStringLiteral("CFBundleIdentifier"));
+        if (value.typeId() == QMetaType::QString)
+            return value.toString();
+    } catch (const CoreError &) {
+        // An unreadable Info.plist is an application without one.
+    }
+    return std::nullopt;
+}
+
+// What one stat of a bundle path tells (links followed, as for the directory test).
+struct BundleStat {
+    bool isDirectory = false;
+    std::optional<QDateTime> modifiedDate;
+    std::optional<QDateTime> createdDate;
+};
+
+QDateTime utcDate(const struct statx_timestamp &time)
+{
+    // UTC: a local-time conversion per bundle would cost more than the stat itself.
+    return QDateTime::fromMSecsSinceEpoch(qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000, QTimeZone::utc());
+}
+
+std::optional<BundleStat> statBundle(const QString &path)
+{
+    struct statx info {};
+    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), 0, STATX_TYPE | STATX_MTIME | STATX_BTIME, &info) != 0)
+        return std::nullopt;
+    BundleStat result;
+    result.isDirectory = (info.stx_mask & STATX_TYPE) && S_ISDIR(info.stx_mode);
+    if (info.stx_mask & STATX_MTIME)
+        result.modifiedDate = utcDate(info.stx_mtime);
+    // The birth time where the file system records one.
+    if (info.stx_mask & STATX_BTIME)
+        result.createdDate = utcDate(info.stx_btime);
+    return result;
+}
+
+InstalledApp appRecord(const QString &path, const QString &fileName, const BundleStat &stat)
+{
+    InstalledApp app;
+    app.url = path;
+    app.name = fileName;
+    if (app.name.endsWith(appSuffix))
+        app.name.chop(appSuffix.size());
+    app.bundleIdentifier = bundleIdentifierOf(path);
+    app.modifiedDate = stat.modifiedDate;
+    // Linux records no date of adding an entry to its folder.
+    app.addedDate = std::nullopt;
+    app.createdDate = stat.createdDate;
+    return app;
+}
+
+} // namespace
+
+QStringList defaultRoots()
+{
+    return defaultRoots(QDir::homePath());
+}
+
+QStringList defaultRoots(const QString &homeDirectory)
+{
+    return {QStringLiteral("/Applications"), childPath(homeDirectory, QStringLiteral("Applications"))};
+}
+
+bool isAppBundle(const QString &path)
+{
+    return hasAppExtension(path) && QFileInfo(path).isDir();
+}
+
+InstalledApp appFromDisk(const QString &path)
+{
+    return appRecord(path, QFileInfo(QDir::cleanPath(path)).fileName(), statBundle(path).value_or(BundleStat()));
+}
+
+QList<InstalledApp> scan(const QStringList &roots)
+{
+    QList<InstalledApp> apps;
+    QSet<QString> seen;
+    const auto accept = [&](const QString &folder, const QString &name) {
+        const QString path = childPath(folder, name);
+        const std::optional<BundleStat> stat = statBundle(path);
+        if (!stat || !stat->isDirectory)
+            return;
+        const QString identity = standardizedPath(path);
+        if (seen.contains(identity))
+            return;
+        seen.insert(identity);
+        apps.append(appRecord(path, name, *stat));
+    };
+
+    for (const QString &root : roots) {
+        for (const QString &name : listEntries(root)) {
+            if (hasAppExtension(name)) {
+                accept(root, name);
+                continue;
+            }
+            const QString path = childPath(root, name);
+            const QFileInfo info(path);
+            if (!info.isDir() || info.isSymLink())
+                continue;
+            for (const QString &innerName : listEntries(path)) {
+                if (hasAppExtension(innerName))
+                    accept(path, innerName);
+            }
+        }
+    }
+    AppNameOrder::sort(apps);
+    return apps;
+}
+
+QList<InstalledApp> recentlyChanged(const QList<InstalledApp> &apps, qsizetype limit)
+{
+    QList<InstalledApp> sorted = apps;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const InstalledApp &a, const InstalledApp &b) {
+        return a.recencyDate() > b.recencyDate();
+    });
+    if (limit >= 0 && sorted.size() > limit)
+        sorted.resize(limit);
+    return sorted;
+}
+
+} // namespace AppCatalog
+} // namespace velmora

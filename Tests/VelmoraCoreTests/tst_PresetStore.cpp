@@ -1,0 +1,246 @@
+#include "L10n.h"
+#include "PresetFixture.h"
+#include "PresetStore.h"
+#include "PresetStoreError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QThread>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+const QMap<QString, QString> englishErrorTexts{
+    {"core.error.invalidConfig", "Invalid configuration: %@"},
+    {"core.error.bundledConfigMissing", "No built-in configuration."},
+    {"core.warning.invalidUserConfig", "Your copy was not used. %@"},
+};
+
+QJsonObject renamedPreset(const QString &name)
+{
+    QJsonObject config = PresetFixture::sampleConfig();
+    QJsonArray presets = config.value("presets").toArray();
+    QJsonObject first = presets.at(0).toObject();
+    first.insert("name", name);
+    presets[0] = first;
+    config.insert("presets", presets);
+    return config;
+}
+
+} // namespace
+
+class tst_PresetStore : public QObject {
+    Q_OBJECT
+private slots:
+    void paths();
+    void bundledConfigSearch_data();
+    void bundledConfigSearch();
+    void loadWithUserCopy_data();
+    void loadWithUserCopy();
+    void loadFailsForBuiltInFile_data();
+    void loadFailsForBuiltInFile();
+    void ensureUserConfigCopiesOnce();
+    void ensureUserConfigWithoutBuiltInFile();
+    void ensureUserConfigCannotCreateFolder();
+    void bundledCacheIsFilledOnce();
+};
+
+void tst_PresetStore::paths()
+{
+    PresetFixture fixture;
+    QCOMPARE(PresetStore::appSupportFolderName(), QStringLiteral("Velmora"));
+    QCOMPARE(PresetStore::appSupportDirectory(), fixture.appSupportFolder());
+    QCOMPARE(PresetStore::userConfigURL(), fixture.appSupportFolder() + "/presets.json");
+    QVERIFY(!QFileInfo::exists(fixture.appSupportFolder()));   // reading the paths creates nothing
+}
+
+void tst_PresetStore::bundledConfigSearch_data()
+{
+    QTest::addColumn<bool>("inBundle");
+    QTest::addColumn<bool>("besideExecutable");
+    QTest::addColumn<QString>("expected");   // relative to the fixture's root; empty: none
+
+    QTest::newRow("resource bundle first") << true << true << "Velmora_VelmoraCore.bundle/presets.json";
+    QTest::newRow("main bundle's own resource") << false << true << "presets.json";
+    QTest::newRow("none") << false << false << "";
+}
+
+void tst_PresetStore::bundledConfigSearch()
+{
+    QFETCH(bool, inBundle);
+    QFETCH(bool, besideExecutable);
+    QFETCH(QString, expected);
+    PresetFixture fixture;
+    const QByteArray document = PresetFixture::encode(PresetFixture::sampleConfig());
+    if (inBundle)
+        fixture.writeBundledConfig(document);
+    if (besideExecutable) {
+        QFile file(fixture.rootFolder() + "/presets.json");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(document);
+    }
+    const auto found = PresetStore::bundledConfigURL();
+    QCOMPARE(found.value_or(QString()), expected.isEmpty() ? QString() : fixture.rootFolder() + u'/' + expected);
+}
+
+void tst_PresetStore::loadWithUserCopy_data()
+{
+    QTest::addColumn<QString>("userCopy");        // "none", "directory" or the document's text
+    QTest::addColumn<bool>("usingUserOverride");
+    QTest::addColumn<QString>("expectedWarning"); // empty: none
+
+    QTest::newRow("no user copy") << "none" << false << "";
+    QTest::newRow("valid user copy") << QString::fromUtf8(PresetFixture::encode(renamedPreset("Mine"))) << true << "";
+    QTest::newRow("syntax error") << "{\"version\": " << false
+                                  << "Your copy was not used. Invalid configuration: JSON syntax error at offset";
+    QJsonObject missingTip = PresetFixture::sampleConfig();
+    QJsonArray permissions = missingTip.value("permissions").toArray();
+    QJsonObject camera = permissions.at(1).toObject();
+    camera.remove("tip");
+    permissions[1] = camera;
+    missingTip.insert("permissions", permissions);
+    QTest::newRow("missing tip") << QString::fromUtf8(PresetFixture::encode(missingTip)) << false
+                                 << "Your copy was not used. Invalid configuration: permissions[1].tip: missing";
+    QTest::newRow("unreadable: a folder") << "directory" << false
+                                          << "Your copy was not used. presets.json: is a folder, not a file";
+}
+
+void tst_PresetStore::loadWithUserCopy()
+{
+    QFETCH(QString, userCopy);
+    QFETCH(bool, usingUserOverride);
+    QFETCH(QString, expectedWarning);
+    PresetFixture fixture;
+    fixture.writeStrings(AppLanguage::en, englishErrorTexts);
+    fixture.writeBundledConfig(renamedPreset("Built-in"));
+    const QString userPath = PresetStore::userConfigURL();
+    if (userCopy == u"directory")
+        QVERIFY(QDir().mkpath(userPath));
+    else if (userCopy != u"none")
+        fixture.writeUserConfig(userCopy.toUtf8());
+
+    const PresetStore::LoadResult result = PresetStore::load();
+    QCOMPARE(result.usingUserOverride, usingUserOverride);
+    QCOMPARE(result.sourceURL, usingUserOverride ? userPath : fixture.bundledConfigPath());
+    QCOMPARE(result.config.presets.first().name, usingUserOverride ? QStringLiteral("Mine") : QStringLiteral("Built-in"));
+    QCOMPARE(result.warning.has_value(), !expectedWarning.isEmpty());
+    if (result.warning)
+        QVERIFY2(result.warning->startsWith(expectedWarning), qPrintable(*result.warning));
+    if (userCopy != u"none" && userCopy != u"directory")   // the user's file is left as it is
+        QCOMPARE(PresetFixture::readFile(userPath), userCopy.toUtf8());
+}
+
+void tst_PresetStore::loadFailsForBuiltInFile_data()
+{
+    QTest::addColumn<QString>("builtIn");   // "none", "directory" or the document's text
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("expectedDescription");
+
+    QTest::newRow("no built-in file") << "none" << int(PresetStoreError::Kind::bundledConfigMissing)
+                                      << "No built-in configuration.";
+    QTest::newRow("a folder is no built-in file") << "directory" << int(PresetStoreError::Kind::bundledConfigMissing)
+                                                  << "No built-in configuration.";
+    QTest::newRow("invalid built-in file") << "{\"version\": 1}" << int(PresetStoreError::Kind::invalidConfig)
+                                           << "Invalid configuration: permissions: missing";
+}
+
+void tst_PresetStore::loadFailsForBuiltInFile()
+{
+    QFETCH(QString, builtIn);
+    QFETCH(int, kind);
+    QFETCH(QString, expectedDescription);
+    PresetFixture fixture;
+    fixture.writeStrings(AppLanguage::en, englishErrorTexts);
+    if (builtIn == u"directory")
+        QVERIFY(QDir().mkpath(fixture.bundledConfigPath()));
+    else if (builtIn != u"none")
+        fixture.writeBundledConfig(builtIn.toUtf8());
+    fixture.writeUserConfig(PresetFixture::encode(PresetFixture::sampleConfig()));   // never consulted
+
+    for (const auto &operation : {+[] { PresetStore::load(); }, +[] { PresetStore::loadBundled(); }}) {
+        try {
+            operation();
+            QFAIL("loading succeeded");
+        } catch (const PresetStoreError &error) {
+            QCOMPARE(int(error.kind()), kind);
+            QCOMPARE(error.description(), expectedDescription);
+        }
+    }
+    QCOMPARE(PresetStore::bundledPreset("agent"), std::nullopt);
+}
+
+void tst_PresetStore::ensureUserConfigCopiesOnce()
+{
+    PresetFixture fixture;
+    const QByteArray builtIn = "{ \"version\": 7 }\n";   // copied byte for byte, valid or not
+    fixture.writeBundledConfig(builtIn);
+
+    const QString url = PresetStore::ensureUserConfig();
+    QCOMPARE(url, PresetStore::userConfigURL());
+    QCOMPARE(PresetFixture::readFile(url), builtIn);
+    QVERIFY(QFileInfo(url).isWritable());
+
+    fixture.writeUserConfig("broken by the user");
+    QCOMPARE(PresetStore::ensureUserConfig(), url);
+    QCOMPARE(PresetFixture::readFile(url), QByteArray("broken by the user"));
+}
+
+void tst_PresetStore::ensureUserConfigWithoutBuiltInFile()
+{
+    PresetFixture fixture;
+    fixture.writeStrings(AppLanguage::en, englishErrorTexts);
+    try {
+        PresetStore::ensureUserConfig();
+        QFAIL("no error");
+    } catch (const PresetStoreError &error) {
+        QCOMPARE(error.kind(), PresetStoreError::Kind::bundledConfigMissing);
+        QCOMPARE(error.description(), QStringLiteral("No built-in configuration."));
+    }
+    QVERIFY(QFileInfo(fixture.appSupportFolder()).isDir());
+    QVERIFY(!QFileInfo::exists(PresetStore::userConfigURL()));
+}
+
+void tst_PresetStore::ensureUserConfigCannotCreateFolder()
+{
+    PresetFixture fixture;
+    fixture.writeBundledConfig(PresetFixture::sampleConfig());
+    QDir().mkpath(QFileInfo(fixture.appSupportFolder()).absolutePath());
+    QFile blocker(fixture.appSupportFolder());   // a regular file where the folder should be
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY_THROWS_EXCEPTION(CoreError, PresetStore::ensureUserConfig());
+    QVERIFY(QFileInfo(fixture.appSupportFolder()).isFile());
+}
+
+void tst_PresetStore::bundledCacheIsFilledOnce()
+{
+    PresetFixture fixture;
+    fixture.writeBundledConfig(renamedPreset("First"));
+
+    QList<QThread *> threads;
+    QList<QString> seen(8);
+    for (int i = 0; i < seen.size(); ++i) {
+        threads.append(QThread::create([&seen, i] { seen[i] = PresetStore::bundledPreset("agent").value().name; }));
+        threads.last()->start();
+    }
+    for (QThread *thread : threads) {
+        thread->wait();
+        delete thread;
+    }
+    QCOMPARE(seen, QList<QString>(8, QStringLiteral("First")));
+
+    // Edits to the built-in file are not seen while the process runs; load() always reads afresh.
+    QFile file(fixture.bundledConfigPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(PresetFixture::encode(renamedPreset("Second")));
+    file.close();
+    QCOMPARE(PresetStore::bundledPreset("agent")->name, QStringLiteral("First"));
+    QCOMPARE(PresetStore::load().config.presets.first().name, QStringLiteral("Second"));
+    QCOMPARE(PresetStore::bundledPreset("nothing"), std::nullopt);
+}
+
+QTEST_GUILESS_MAIN(tst_PresetStore)
+#include "tst_PresetStore.moc"

@@ -1,0 +1,278 @@
+#include "AgentShelfStore.h"
+#include "CoreError.h"
+#include "GrantLogStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velmora;
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// "perm:/a,/b;perm2:" as a grant log, for compact tables.
+GrantLogState grants(const QString &text)
+{
+    GrantLogState state;
+    for (const QString &entry : text.split(';', Qt::SkipEmptyParts)) {
+        const QString permission = entry.section(':', 0, 0);
+        const QString paths = entry.section(':', 1);
+        state.byPermission.insert(permission, paths.split(',', Qt::SkipEmptyParts));
+    }
+    return state;
+}
+} // namespace
+
+class TestStateStores : public QObject {
+    Q_OBJECT
+
+private slots:
+    void grantOperations_data();
+    void grantOperations();
+    void grantQueriesStandardisePaths();
+    void grantLogLoad_data();
+    void grantLogLoad();
+    void grantLogRoundTrip();
+    void shelfLoad_data();
+    void shelfLoad();
+    void shelfSaveWritesBothKeysAndCreatesFolder();
+    void damagedFileIsKeptAside_data();
+    void damagedFileIsKeptAside();
+    void failedSaveThrowsAndKeepsOldFile_data();
+    void failedSaveThrowsAndKeepsOldFile();
+    void damagedFileThatCannotBeMovedAsideStays();
+};
+
+void TestStateStores::grantOperations_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("mark stores ascending, without duplicates")
+        << "" << "mark" << QStringList{"/B/Z.app", "/A/Y.app", "/B/Z.app"} << "p:/A/Y.app,/B/Z.app";
+    QTest::newRow("equivalent spellings are one path")
+        << "" << "mark" << QStringList{"/Apps/X.app/", "/Apps/./X.app", "/Apps/sub/../X.app"} << "p:/Apps/X.app";
+    QTest::newRow("marking again changes nothing") << "p:/A.app" << "mark" << QStringList{"/A.app"} << "p:/A.app";
+    QTest::newRow("mark with no paths writes an empty entry") << "" << "mark" << QStringList{} << "p:";
+    QTest::newRow("unmark the last path removes the entry") << "p:/A.app;q:/A.app" << "unmark"
+                                                            << QStringList{"/A.app/"} << "q:/A.app";
+    QTest::newRow("unmark an unmarked path keeps the list") << "p:/A.app" << "unmark" << QStringList{"/B.app"}
+                                                            << "p:/A.app";
+    QTest::newRow("unmark never creates an entry") << "q:/A.app" << "unmark" << QStringList{"/A.app"} << "q:/A.app";
+    QTest::newRow("toggle marks") << "p:/B.app" << "toggle" << QStringList{"/A.app"} << "p:/A.app,/B.app";
+    QTest::newRow("toggle unmarks") << "p:/A.app" << "toggle" << QStringList{"/./A.app"} << "";
+    QTest::newRow("clear removes the entry") << "p:/A.app;q:/B.app" << "clear" << QStringList{} << "q:/B.app";
+    QTest::newRow("clear of an unknown permission") << "q:/B.app" << "clear" << QStringList{} << "q:/B.app";
+}
+
+void TestStateStores::grantOperations()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, operation);
+    QFETCH(QStringList, paths);
+    QFETCH(QString, expected);
+
+    GrantLogState state = grants(start);
+    const QString permission = QStringLiteral("p");
+    if (operation == "mark")
+        state.mark(permission, paths);
+    else if (operation == "unmark")
+        state.unmark(permission, paths.value(0));
+    else if (operation == "toggle")
+        state.toggle(permission, paths.value(0));
+    else
+        state.clear(permission);
+    QCOMPARE(state.byPermission, grants(expected).byPermission);
+}
+
+void TestStateStores::grantQueriesStandardisePaths()
+{
+    const GrantLogState state = grants("camera:/Apps/X.app;screenRecording:/Apps/X.app,/Apps/Y.app");
+    QVERIFY(state.isMarked("camera", "/Apps/X.app/"));
+    QVERIFY(state.isMarked("camera", "/Apps/./X.app"));
+    QVERIFY(!state.isMarked("camera", "/Apps/Y.app"));
+    QVERIFY(!state.isMarked("unknown", "/Apps/X.app"));
+    QCOMPARE(state.markedPermissions("/Apps/../Apps/X.app"), (QSet<QString>{"camera", "screenRecording"}));
+    QCOMPARE(state.markedPaths("unknown"), QSet<QString>());
+}
+
+void TestStateStores::grantLogLoad_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("missing file") << QByteArray() << "";
+    QTest::newRow("empty object") << QByteArray("{}") << "";
+    QTest::newRow("not JSON") << QByteArray("grants!") << "";
+    QTest::newRow("byPermission of another type") << QByteArray(R"({"byPermission":[]})") << "";
+    QTest::newRow("an element that is not a string")
+        << QByteArray(R"({"byPermission":{"camera":["/A.app",3]}})") << "";
+    QTest::newRow("other keys ignored, escaped slashes read")
+        << QByteArray(R"({"note":1,"byPermission":{"camera":["\/A.app"],"photos":[]}})") << "camera:/A.app;photos:";
+    QTest::newRow("stored paths standardised")
+        << QByteArray(R"({"byPermission":{"camera":["/Apps/./X.app","/Apps/X.app/","/Apps/W.app"]}})")
+        << "camera:/Apps/X.app,/Apps/W.app";
+}
+
+void TestStateStores::grantLogLoad()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("grants.json");
+    if (!file.isEmpty())
+        QVERIFY(writeAll(path, file));
+    GrantLogStore store(path);
+    QCOMPARE(store.load().byPermission, grants(expected).byPermission);
+    QVERIFY(store.load().isMarked("camera", "/Apps/X.app") == expected.contains("X.app"));
+}
+
+void TestStateStores::grantLogRoundTrip()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Velmora/nested/grants.json");
+    const GrantLogState state = grants("screenRecording:/Apps/B.app;accessibility:/Apps/A.app");
+    GrantLogStore store(path);
+    store.save(state);
+    QCOMPARE(store.load(), state);
+
+    const QByteArray text = readAll(path);
+    QVERIFY(text.indexOf("\"accessibility\"") < text.indexOf("\"screenRecording\""));
+    QVERIFY(text.contains("\\/Apps\\/A.app"));
+    QVERIFY(text.contains('\n'));
+}
+
+void TestStateStores::shelfLoad_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<AgentShelfState>("expected");
+
+    QTest::newRow("only pinnedPaths") << QByteArray(R"({"pinnedPaths":["/A.app"]})") << AgentShelfState{};
+    QTest::newRow("wrong element type") << QByteArray(R"({"pinnedPaths":[1],"hiddenPaths":[]})") << AgentShelfState{};
+    QTest::newRow("an array") << QByteArray(R"([])") << AgentShelfState{};
+    QTest::newRow("both keys, paths standardised, other keys ignored")
+        << QByteArray(R"({"hiddenPaths":["\/X\/..\/H.app"],"pinnedPaths":["/B.app/","/A.app"],"extra":true})")
+        << AgentShelfState{{"/B.app", "/A.app"}, {"/H.app"}};
+}
+
+void TestStateStores::shelfLoad()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(AgentShelfState, expected);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("agent-shelf.json");
+    QVERIFY(writeAll(path, file));
+    QCOMPARE(AgentShelfStore(path).load(), expected);
+}
+
+void TestStateStores::shelfSaveWritesBothKeysAndCreatesFolder()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("new/folder/agent-shelf.json");
+    AgentShelfStore store(path);
+    store.save({});
+    const QJsonObject object = QJsonDocument::fromJson(readAll(path)).object();
+    QCOMPARE(object.keys(), (QStringList{"hiddenPaths", "pinnedPaths"}));
+    QVERIFY(object.value("hiddenPaths").isArray());
+    QVERIFY(object.value("pinnedPaths").isArray());
+
+    const AgentShelfState state{{"/Apps/Z.app", "/Apps/A.app"}, {"/Apps/H.app"}};
+    store.save(state);
+    QCOMPARE(store.load(), state);
+}
+
+void TestStateStores::damagedFileIsKeptAside_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QByteArray>("damaged");
+
+    QTest::newRow("grant log, not JSON") << "grants" << QByteArray("{\"byPermission\": {");
+    QTest::newRow("grant log, wrong shape") << "grants" << QByteArray(R"({"byPermission":{"camera":"/A.app"}})");
+    QTest::newRow("shelf, missing key") << "shelf" << QByteArray(R"({"pinnedPaths":["/Keep.app"]})");
+}
+
+void TestStateStores::damagedFileIsKeptAside()
+{
+    QFETCH(QString, store);
+    QFETCH(QByteArray, damaged);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(store == "grants" ? "grants.json" : "agent-shelf.json");
+    QVERIFY(writeAll(path, damaged));
+    QVERIFY(writeAll(path + ".damaged", "an older damaged copy"));
+
+    if (store == "grants") {
+        GrantLogStore grantStore(path);
+        QCOMPARE(grantStore.load(), GrantLogState{});
+        grantStore.save(grants("camera:/A.app"));
+        QCOMPARE(grantStore.load(), grants("camera:/A.app"));
+    } else {
+        AgentShelfStore shelfStore(path);
+        QCOMPARE(shelfStore.load(), AgentShelfState{});
+        shelfStore.save({{"/A.app"}, {}});
+        QCOMPARE(shelfStore.load(), (AgentShelfState{{"/A.app"}, {}}));
+    }
+    QCOMPARE(readAll(path + ".damaged"), damaged);
+
+    // A sound file is written over in place; the kept copy stays.
+    GrantLogStore(dir.filePath("grants.json")).save({});
+    QCOMPARE(readAll(path + ".damaged"), damaged);
+}
+
+void TestStateStores::failedSaveThrowsAndKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("blocker");
+    QTest::addColumn<QString>("file");
+
+    // CI runs as root: a regular file where a folder is expected is what makes a write fail.
+    QTest::newRow("a file where the folder should be") << "Velmora" << "Velmora/grants.json";
+    QTest::newRow("a file where an intermediate folder should be") << "Support" << "Support/Velmora/grants.json";
+}
+
+void TestStateStores::failedSaveThrowsAndKeepsOldFile()
+{
+    QFETCH(QString, blocker);
+    QFETCH(QString, file);
+
+    QTemporaryDir dir;
+    const QByteArray old = "the user's old file";
+    QVERIFY(writeAll(dir.filePath(blocker), old));
+    GrantLogStore store(dir.filePath(file));
+    QCOMPARE(store.load(), GrantLogState{});
+    QVERIFY_THROWS_EXCEPTION(CoreError, store.save(grants("camera:/A.app")));
+    QCOMPARE(readAll(dir.filePath(blocker)), old);
+}
+
+void TestStateStores::damagedFileThatCannotBeMovedAsideStays()
+{
+    QTemporaryDir dir;
+    const QString damagedPath = dir.filePath("shelf/agent-shelf.json");
+    QVERIFY(writeAll(damagedPath, "{"));
+    QVERIFY(QDir().mkpath(damagedPath + ".damaged/occupied"));
+    AgentShelfStore shelf(damagedPath);
+    shelf.load();
+    QVERIFY_THROWS_EXCEPTION(CoreError, shelf.save({}));
+    QCOMPARE(readAll(damagedPath), QByteArray("{"));
+}
+
+QTEST_GUILESS_MAIN(TestStateStores)
+#include "tst_StateStores.moc"

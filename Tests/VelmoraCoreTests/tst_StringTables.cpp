@@ -1,0 +1,115 @@
+#include "AppLanguage.h"
+#include "CoreError.h"
+#include "PropertyList.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+QString tablePath(AppLanguage language)
+{
+    return QStringLiteral(VELMORA_BIN_DIR "/Velmora_VelmoraCore.bundle/") + language.rawValue()
+        + QStringLiteral(".lproj/Localizable.strings");
+}
+
+// The directives of a template as "argument number:directive", sorted, so that translations
+// may reorder arguments with positional forms but never change their number or kind.
+QStringList directives(const QString &templ)
+{
+    static const QRegularExpression directive(QStringLiteral("%(?:(\\d+)\\$)?((?:\\.\\d+)?(?:ll|l)?[@diuf])|%%"));
+    QStringList found;
+    int sequential = 0;
+    for (const QRegularExpressionMatch &match : directive.globalMatch(templ)) {
+        if (match.captured(0) == u"%%")
+            continue;
+        const int argument = match.capturedLength(1) > 0 ? match.captured(1).toInt() : ++sequential;
+        found.append(QStringLiteral("%1:%2").arg(argument).arg(match.captured(2)));
+    }
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+class TestStringTables : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void sameKeys_data();
+    void sameKeys();
+    void sameDirectives_data();
+    void sameDirectives();
+
+private:
+    QHash<QString, QVariantMap> m_tables;
+};
+
+void TestStringTables::initTestCase()
+{
+    for (AppLanguage language : AppLanguage::allCases()) {
+        QVariant root;
+        try {
+            root = PropertyList::readFile(tablePath(language));
+        } catch (const CoreError &error) {
+            QFAIL(qPrintable(language.rawValue() + ": " + error.description()));
+        }
+        QVERIFY2(root.typeId() == QMetaType::QVariantMap, qPrintable(language.rawValue()));
+        const QVariantMap table = root.toMap();
+        for (auto it = table.cbegin(); it != table.cend(); ++it)
+            QVERIFY2(it.value().typeId() == QMetaType::QString, qPrintable(language.rawValue() + ": " + it.key()));
+        m_tables.insert(language.rawValue(), table);
+    }
+}
+
+// Every table is compared with the English one.
+void TestStringTables::sameKeys_data()
+{
+    QTest::addColumn<QString>("code");
+    for (AppLanguage language : AppLanguage::allCases()) {
+        if (language != AppLanguage::en)
+            QTest::newRow(qPrintable(language.rawValue())) << language.rawValue();
+    }
+}
+
+void TestStringTables::sameKeys()
+{
+    QFETCH(QString, code);
+    const QStringList english = m_tables.value("en").keys();
+    const QStringList other = m_tables.value(code).keys();
+    QStringList missing, extra;
+    for (const QString &key : english) {
+        if (!other.contains(key))
+            missing << key;
+    }
+    for (const QString &key : other) {
+        if (!english.contains(key))
+            extra << key;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable("missing in " + code + ": " + missing.join(", ")));
+    QVERIFY2(extra.isEmpty(), qPrintable("only in " + code + ": " + extra.join(", ")));
+}
+
+void TestStringTables::sameDirectives_data()
+{
+    sameKeys_data();
+}
+
+void TestStringTables::sameDirectives()
+{
+    QFETCH(QString, code);
+    const QVariantMap english = m_tables.value("en");
+    const QVariantMap other = m_tables.value(code);
+    QStringList differing;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        if (other.contains(it.key())
+            && directives(it.value().toString()) != directives(other.value(it.key()).toString()))
+            differing << it.key();
+    }
+    QVERIFY2(differing.isEmpty(), qPrintable("directives differ in " + code + ": " + differing.join(", ")));
+}
+
+QTEST_GUILESS_MAIN(TestStringTables)
+#include "tst_StringTables.moc"
