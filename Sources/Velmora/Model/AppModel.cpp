@@ -1,5 +1,7 @@
 #include "AppModel.h"
 
+#include "Accessibility.h"
+#include "AppCatalog.h"
 #include "AppModelState.h"
 #include "AppPath.h"
 #include "CoreError.h"
@@ -14,8 +16,6 @@
 #include "TimerScheduler.h"
 #include "UserDefaults.h"
 #include "Workspace.h"
-
-#include "Accessibility.h"
 
 #include <QDir>
 #include <QUrl>
@@ -118,7 +118,9 @@ AppModel::AppModel(Environment environment, QObject *parent)
     d->rebuildDerivedCaches();
     refreshCatalog(true);
 
-    // 9. The folder watcher is started by DirectoryWatcher once it lands (rescan on change).
+    // 9. A change in an application folder rescans (debounced by the watcher).
+    d->watcher = std::make_unique<DirectoryWatcher>(d->env.appRoots.value_or(AppCatalog::defaultRoots()), d->scheduler(),
+                                                    [this] { refreshCatalog(false); });
 
     // 10. Notifications, handled in a later turn of the main loop.
     d->notificationSubscription = connect(
