@@ -1,9 +1,12 @@
 // Opening the settings panes, pinning the window, the poll gate and live detection.
 
+#include "GrantLogStore.h"
 #include "ModelHarness.h"
 #include "PollGate.h"
 #include "SystemSettingsLinks.h"
 
+#include <QDir>
+#include <QJsonArray>
 #include <QtTest>
 
 using namespace velmora;
@@ -26,6 +29,17 @@ QStringList anchorsOf(const QList<QUrl> &urls)
     for (const QUrl &url : urls)
         anchors.append(url.toString().section(QLatin1Char('?'), -1));
     return anchors;
+}
+
+// "permission:App" pairs of a dictionary from permission id to app paths; `pathOf` maps names.
+QStringList pairs(const QHash<QString, QSet<QString>> &byPermission, const QHash<QString, QString> &nameOf)
+{
+    QStringList result;
+    for (auto it = byPermission.cbegin(); it != byPermission.cend(); ++it)
+        for (const QString &path : it.value())
+            result.append(it.key() + QLatin1Char(':') + nameOf.value(path, path));
+    result.sort();
+    return result;
 }
 
 PermissionDefinition definition(AppModel &model, const QString &id)
@@ -333,6 +347,133 @@ private slots:
         harness.platform.scheduler.runDue();
         QVERIFY(model.hasAccessibilityAccess());
         QCOMPARE(model.statusBanner(), std::optional<QString>(model.t(QStringLiteral("status.liveActive"))));
+    }
+
+    // Apps: Notes (catalogue), Claude (an agent: catalogue and shelf) and Outside (outside the
+    // scanned folder, inspected). Marks and live sets are "permission:App" pairs.
+    void applyingReadings_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QList<QStringList>>("lists");
+        QTest::addColumn<QStringList>("marksBefore");
+        QTest::addColumn<QStringList>("marksAfter");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::addColumn<QStringList>("disabled");
+
+        QTest::newRow("a switch on marks")
+            << "Accessibility" << QList<QStringList>{{"Notes:on", "Claude:off"}} << QStringList{}
+            << QStringList{"accessibility:Notes"} << QStringList{"accessibility:Notes"} << QStringList{"accessibility:Claude"};
+        QTest::newRow("a switch off unmarks, no row keeps the mark")
+            << "Accessibility" << QList<QStringList>{{"Notes:off"}}
+            << QStringList{"accessibility:Notes", "accessibility:Claude"} << QStringList{"accessibility:Claude"}
+            << QStringList{} << QStringList{"accessibility:Notes"};
+        QTest::newRow("screen recording: two lists, two permissions")
+            << "Screen & System Audio Recording" << QList<QStringList>{{"Notes:on"}, {"Claude:on", "Notes:off"}}
+            << QStringList{"audioCapture:Notes"} << QStringList{"audioCapture:Claude", "screenRecording:Notes"}
+            << QStringList{"audioCapture:Claude", "screenRecording:Notes"} << QStringList{"audioCapture:Notes"};
+        QTest::newRow("screen recording: one list leaves audio alone")
+            << "Screen Recording" << QList<QStringList>{{"Claude:on"}} << QStringList{"audioCapture:Notes"}
+            << QStringList{"audioCapture:Notes", "screenRecording:Claude"} << QStringList{"screenRecording:Claude"}
+            << QStringList{};
+        QTest::newRow("the inspected app outside the lists")
+            << "Camera" << QList<QStringList>{{"Outside:on"}} << QStringList{} << QStringList{"camera:Outside"}
+            << QStringList{"camera:Outside"} << QStringList{};
+        QTest::newRow("a pane of no permission changes nothing")
+            << "Wi-Fi" << QList<QStringList>{{"Notes:on"}} << QStringList{"camera:Notes"} << QStringList{"camera:Notes"}
+            << QStringList{} << QStringList{};
+    }
+
+    void applyingReadings()
+    {
+        QFETCH(QString, title);
+        QFETCH(QList<QStringList>, lists);
+        QFETCH(QStringList, marksBefore);
+        QFETCH(QStringList, marksAfter);
+        QFETCH(QStringList, enabled);
+        QFETCH(QStringList, disabled);
+
+        ModelHarness harness;
+        QHash<QString, QString> pathOf{{"Notes", harness.makeApp(QStringLiteral("Notes"))},
+                                       {"Claude", harness.makeApp(QStringLiteral("Claude"), QStringLiteral("com.anthropic.claude"))}};
+        const QString outside = harness.home() + QStringLiteral("/Elsewhere/Outside.app");
+        QVERIFY(QDir().mkpath(outside + QStringLiteral("/Contents")));
+        pathOf.insert(QStringLiteral("Outside"), outside);
+        QHash<QString, QString> nameOf;
+        for (auto it = pathOf.cbegin(); it != pathOf.cend(); ++it)
+            nameOf.insert(it.value(), it.key());
+
+        AppModel &model = harness.startScanned();
+        model.inspect(outside);
+        for (const QString &mark : marksBefore)
+            model.markGranted(mark.section(':', 0, 0), {pathOf.value(mark.section(':', 1))});
+        harness.settle();
+        harness.platform.workspace.setSystemSettingsRunning(true);
+        harness.platform.accessibility.setSettingsWindows(QJsonArray{settingsWindowJson(title, lists)});
+        QSignalSpy grantsChanged(&model, &AppModel::grantsChanged);
+
+        model.pollSystemSettingsNow();
+        harness.settle();
+
+        QCOMPARE(model.livePaneSnapshot()->windowTitle, title);
+        QHash<QString, QSet<QString>> marks;
+        for (auto it = model.grants().byPermission.cbegin(); it != model.grants().byPermission.cend(); ++it)
+            marks.insert(it.key(), QSet<QString>(it.value().cbegin(), it.value().cend()));
+        QCOMPARE(pairs(marks, nameOf), marksAfter);
+        QCOMPARE(pairs(model.liveEnabledByPermission(), nameOf), enabled);
+        QCOMPARE(pairs(model.liveDisabledByPermission(), nameOf), disabled);
+        // However many marks one reading changes, the log is published and saved once.
+        QCOMPARE(grantsChanged.count(), marksBefore == marksAfter ? 0 : 1);
+        QCOMPARE(GrantLogStore(harness.grantsFile()).load(), model.grants());
+
+        // The same reading again wakes nobody.
+        QSignalSpy changed(&model, &AppModel::changed);
+        model.pollSystemSettingsNow();
+        harness.settle();
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void liveStateQueries()
+    {
+        ModelHarness harness;
+        const QString notes = harness.makeApp(QStringLiteral("Notes"));
+        AppModel &model = harness.startScanned();
+        model.openAppGuide(notes);
+        harness.settle();
+        harness.platform.workspace.setSystemSettingsRunning(true);
+        harness.platform.accessibility.setSettingsWindows(
+            QJsonArray{settingsWindowJson(QStringLiteral("Screen Recording"), {{"Notes:on"}, {"Notes:off"}})});
+        harness.advance(1.0);  // the tick reads on the guide
+
+        const QString spelledOtherwise = harness.appsRoot() + QStringLiteral("/../Applications/Notes.app");
+        QCOMPARE(model.liveStatus(QStringLiteral("screenRecording"), spelledOtherwise), LivePermissionStatus::enabled);
+        QCOMPARE(model.liveStatus(QStringLiteral("audioCapture"), spelledOtherwise), LivePermissionStatus::disabledInList);
+        QCOMPARE(model.liveStatus(QStringLiteral("camera"), notes), LivePermissionStatus::unknown);
+        QCOMPARE(model.dragProtection(QStringLiteral("screenRecording"), notes), DragProtectionReason::liveEnabled());
+        QCOMPARE(model.dragProtection(QStringLiteral("camera"), notes), std::nullopt);
+        QVERIFY(model.isLiveSynced(QStringLiteral("screenRecording")));
+        QVERIFY(model.isLiveSynced(QStringLiteral("audioCapture")));
+        QVERIFY(!model.isLiveSynced(QStringLiteral("accessibility")));
+
+        // Settings closed on the guide: the next tick drops the reading.
+        harness.platform.workspace.setSystemSettingsRunning(false);
+        harness.advance(1.0);
+        QCOMPARE(model.livePaneSnapshot(), std::nullopt);
+        QVERIFY(!model.isLiveSynced(QStringLiteral("screenRecording")));
+    }
+
+    void homeKeepsTheLastReading()
+    {
+        ModelHarness harness;
+        AppModel &model = harness.startScanned();
+        harness.platform.workspace.setSystemSettingsRunning(true);
+        harness.platform.accessibility.setSettingsWindows(QJsonArray{settingsWindowJson(QStringLiteral("Camera"), {})});
+        model.pollSystemSettingsNow();
+        harness.settle();
+        QVERIFY(model.livePaneSnapshot());
+        harness.platform.workspace.setSystemSettingsRunning(false);
+        harness.advance(1.0);
+        QVERIFY(model.livePaneSnapshot());
+        QCOMPARE(pendingReadings(harness), 0);
     }
 
     void activePermissionAndShortTitles()

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -44,6 +45,21 @@ QByteArray xmlPropertyList(const QVariantMap &entries)
         xml += "  <string>" + it.value().toString().toHtmlEscaped().toUtf8() + "</string>\n";
     }
     return xml + "</dict>\n</plist>\n";
+}
+
+QJsonObject settingsWindowJson(const QString &title, const QList<QStringList> &lists)
+{
+    QJsonArray tables;
+    for (const QStringList &list : lists) {
+        QJsonArray rows;
+        for (const QString &row : list) {
+            const QJsonObject label{{"AXRole", "AXStaticText"}, {"AXValue", row.section(':', 0, 0)}};
+            const QJsonObject toggle{{"AXRole", "AXCheckBox"}, {"AXValue", row.section(':', 1) == QLatin1String("on")}};
+            rows.append(QJsonObject{{"AXRole", "AXRow"}, {"AXChildren", QJsonArray{label, toggle}}});
+        }
+        tables.append(QJsonObject{{"AXRole", "AXTable"}, {"AXRows", rows}});
+    }
+    return QJsonObject{{"AXRole", "AXWindow"}, {"AXIdentifier", "main"}, {"AXTitle", title}, {"AXChildren", tables}};
 }
 
 ModelHarness::ModelHarness()

@@ -58,6 +58,10 @@ private:
     std::unique_ptr<AppModel> m_model;
 };
 
+// A settings window in the JSON element format: its title and one table per list, each row given
+// as "Name:on" or "Name:off".
+QJsonObject settingsWindowJson(const QString &title, const QList<QStringList> &lists);
+
 // A bundle's Info.plist of string entries, as XML.
 QByteArray xmlPropertyList(const QVariantMap &entries);
 
