@@ -17,6 +17,7 @@
 #include "UserDefaults.h"
 #include "Workspace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QUrl>
 
@@ -90,9 +91,16 @@ AppModel::AppModel(Environment environment, QObject *parent)
         d->ownScheduler = std::make_unique<TimerScheduler>();
     if (!d->env.executor)
         d->ownExecutor = std::make_unique<ThreadPoolExecutor>();
-    // The core's delayed work (the pane re-open after a cold start) runs on the model's clock.
+    // The core's delayed work (the pane re-open after a cold start) runs on the model's clock,
+    // whose timers belong to the main thread: work asked for elsewhere hops there first.
     MainQueue::setScheduler([scheduler = &d->scheduler()](double delaySeconds, MainQueue::Work work) {
-        scheduler->after(delaySeconds, nullptr, std::move(work));
+        QCoreApplication *application = QCoreApplication::instance();
+        if (!application)
+            return;
+        QMetaObject::invokeMethod(
+            application,
+            [scheduler, delaySeconds, work = std::move(work)] { scheduler->after(delaySeconds, nullptr, work); },
+            Qt::AutoConnection);
     });
 
     // 1. Defaults (in the State's initialisers) and the trust of the process.
