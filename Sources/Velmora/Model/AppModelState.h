@@ -57,6 +57,15 @@ struct AppModel::State {
     // Plain fields.
     QSet<QString> agentAppIDs;
     QHash<QString, ProgressSummary> progressSummaryByPath;
+    // The expected permission ids of each application, as the gap analysis gives them without
+    // marks; kept while the app record, its declarations and the configuration stay the same, so
+    // that a change of marks only recounts.
+    struct Expectation {
+        InstalledApp app;
+        QList<UsageDeclaration> declarations;
+        QStringList expectedIDs;
+    };
+    QHash<QString, Expectation> expectationsByPath;
     StepTransitionDirection stepTransitionDirection;
     std::unique_ptr<AgentShelfStore> shelfStore;
     std::unique_ptr<GrantLogStore> grantStore;
@@ -131,6 +140,8 @@ struct AppModel::State {
 
     // Guide (AppModelGuide.cpp).
     void rebuildProgressCache();
+    const QStringList &expectedIDs(const QString &identity, const InstalledApp &app,
+                                   QHash<QString, Expectation> &previous);
     void saveGrants();
     void openAppGuide(const QString &appPath, const AnimationHint &animation);
     std::optional<PermissionDefinition> definition(const QString &permissionID) const;
