@@ -7,12 +7,7 @@
 
 #include "AppModel.h"
 #include "Executor.h"
-#include "LinuxAccessibility.h"
-#include "LinuxAppLauncher.h"
-#include "LinuxWorkspace.h"
-#include "SimulatedSettingsWindow.h"
-#include "TimerScheduler.h"
-#include "Workspace.h"
+#include "LinuxPlatform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -150,17 +145,13 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    SimulatedSettingsWindow window(fixture);
-    LinuxAppLauncher launcher;
-    LinuxWorkspace workspace(&launcher, &window);
-    LinuxAccessibility accessibility(&window);
-    TimerScheduler scheduler;
+    qputenv("VELMORA_SIMULATED_SETTINGS", fixture.toUtf8());
+    LinuxPlatform platform;
     TimingExecutor executor;
-    Workspace::setShared(&workspace);
 
     AppModel::Environment environment;
-    environment.accessibility = &accessibility;
-    environment.scheduler = &scheduler;
+    environment.accessibility = platform.accessibility();
+    environment.scheduler = platform.scheduler();
     environment.executor = &executor;
     environment.appRoots = QStringList{root};
     AppModel model(environment);  // scans at once on this executor
@@ -208,6 +199,5 @@ int main(int argc, char **argv)
     print("  scan and declarations (background)", executor.background);
     print("  applied result (main thread)", executor.main);
 
-    Workspace::setShared(nullptr);
     return 0;
 }

@@ -72,6 +72,15 @@ struct AppModel::State {
     std::unique_ptr<DirectoryWatcher> watcher;
     QSet<QString> knownPaths;
     QHash<QString, QSet<QString>> candidateNamesByPath;
+    // The applications a reading is matched against, each once; rebuilt when the lists or the
+    // inspected app change.
+    struct LiveCandidate {
+        QString path;
+        QString url;
+        QString name;
+    };
+    QList<LiveCandidate> liveCandidates;
+    bool liveCandidatesStale = true;
     bool isPollingSystemSettings = false;
     ScheduledWork pendingSettingsSyncWorkItem;
     ScheduledWork tick;
@@ -152,6 +161,7 @@ struct AppModel::State {
     QString settingsPrefix() const;
     void pollSystemSettingsIfNeeded(bool force);
     void applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot);
+    const QList<LiveCandidate> &currentLiveCandidates();
     void scheduleLivePollsAfterSettingsChange();
     void schedulePinnedSettingsSync(const PermissionDefinition &definition);
 };
