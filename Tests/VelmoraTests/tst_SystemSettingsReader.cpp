@@ -24,20 +24,23 @@ QJsonObject withChildren(QJsonObject object, const QJsonArray &children)
     return object;
 }
 
-QJsonObject text(const QString &value, const QString &identifier = {})
-{
-    QJsonObject attributes{{"AXValue", value}};
-    if (!identifier.isEmpty())
-        attributes.insert(QStringLiteral("AXIdentifier"), identifier);
-    return element(QStringLiteral("AXStaticText"), attributes);
-}
-
-QJsonObject toggle(const QJsonValue &value, const QString &identifier = {}, const QString &role = QStringLiteral("AXCheckBox"))
+// An element showing one value, e.g. a text or a switch.
+QJsonObject valueElement(const QString &role, const QJsonValue &value, const QString &identifier)
 {
     QJsonObject attributes{{"AXValue", value}};
     if (!identifier.isEmpty())
         attributes.insert(QStringLiteral("AXIdentifier"), identifier);
     return element(role, attributes);
+}
+
+QJsonObject text(const QString &value, const QString &identifier = {})
+{
+    return valueElement(QStringLiteral("AXStaticText"), value, identifier);
+}
+
+QJsonObject toggle(const QJsonValue &value, const QString &identifier = {}, const QString &role = QStringLiteral("AXCheckBox"))
+{
+    return valueElement(role, value, identifier);
 }
 
 QJsonObject row(const QJsonArray &children)
