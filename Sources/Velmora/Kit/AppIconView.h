@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+namespace velmora {
+
+// The icon of the application at `path` (an app identity) fitted into `size` points, from the
+// shared icon cache (rendered at once on a miss), with a drop shadow when `shadowRadius` > 0.
+class AppIconView : public QWidget {
+    Q_OBJECT
+public:
+    AppIconView(const QString &path, qreal size, qreal shadowRadius, QWidget *parent = nullptr);
+
+    void setPath(const QString &path);
+    void setIconSize(qreal size);
+    void setShadowRadius(qreal shadowRadius);
+
+    QString path() const { return m_path; }
+    qreal iconSize() const { return m_size; }
+    qreal shadowRadius() const { return m_shadowRadius; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void updateShadow();
+
+    QString m_path;
+    qreal m_size;
+    qreal m_shadowRadius;
+};
+
+} // namespace velmora

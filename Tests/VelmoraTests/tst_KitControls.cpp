@@ -1,0 +1,156 @@
+#include "AppLanguageEnvironment.h"
+#include "L10n.h"
+#include "MainQueue.h"
+#include "TriggerPromptBox.h"
+#include "VantelFooterBar.h"
+#include "VantelTopBar.h"
+#include "WindowPinButton.h"
+
+#include <QPointer>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+// Main-queue work runs when the test moves the clock, never by itself.
+class ManualClock {
+public:
+    ManualClock()
+    {
+        MainQueue::setScheduler([this](double delay, MainQueue::Work work) { m_pending.append({m_now + delay, work}); });
+    }
+    ~ManualClock() { MainQueue::setScheduler({}); }
+
+    void advanceTo(double seconds)
+    {
+        m_now = seconds;
+        for (bool ran = true; ran;) {
+            ran = false;
+            for (qsizetype i = 0; i < m_pending.size(); ++i) {
+                if (m_pending[i].first <= m_now + 1e-9) {
+                    const auto work = m_pending.takeAt(i).second;
+                    work();
+                    ran = true;
+                    break;
+                }
+            }
+        }
+    }
+
+private:
+    double m_now = 0;
+    QList<QPair<double, MainQueue::Work>> m_pending;
+};
+
+} // namespace
+
+class KitControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void promptBoxFeedback_data();
+    void promptBoxFeedback();
+    void languageReachesComponents();
+    void barSlotsReplaceTheirViews();
+};
+
+void KitControlsTest::promptBoxFeedback_data()
+{
+    QTest::addColumn<int>("initialToken");
+    // "<time> click", "<time> token <n>", "<time> prompt", "<time> on" or "<time> off" (expected state).
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<int>("copies");
+    QTest::newRow("click shows the feedback for 1.8 s") << 0 << QStringList{"0 click", "0 on", "1.79 on", "1.8 off"} << 1;
+    QTest::newRow("a second click restarts it")
+        << 0 << QStringList{"0 click", "1 click", "1.8 on", "2.79 on", "2.8 off"} << 2;
+    QTest::newRow("raised token shows it without copying")
+        << 0 << QStringList{"0 token 1", "0 on", "1.8 off", "2 token 0", "2 off"} << 0;
+    QTest::newRow("same token again shows nothing") << 4 << QStringList{"0 token 4", "0 off"} << 0;
+    QTest::newRow("initial token shows nothing") << 3 << QStringList{"0 off", "1 token 4", "1 on"} << 0;
+    QTest::newRow("negative token shows nothing") << 0 << QStringList{"0 token -2", "0 off"} << 0;
+    QTest::newRow("new prompt hides it at once")
+        << 0 << QStringList{"0 click", "0.5 prompt", "0.5 off", "1 click", "1 on", "1.8 on", "2.8 off"} << 2;
+}
+
+void KitControlsTest::promptBoxFeedback()
+{
+    QFETCH(int, initialToken);
+    QFETCH(QStringList, script);
+    QFETCH(int, copies);
+    ManualClock clock;
+    TriggerPromptBox box("Please ask for Accessibility.", "Copy and send", Qt::white, false, initialToken);
+    box.resize(box.sizeHint());
+    box.show();
+    int copyRequests = 0;
+    connect(&box, &TriggerPromptBox::copyRequested, this, [&] { ++copyRequests; });
+    for (const QString &line : script) {
+        const QStringList step = line.split(' ');
+        clock.advanceTo(step[0].toDouble());
+        const QString &action = step[1];
+        if (action == "click")
+            QTest::mouseClick(&box, Qt::LeftButton, {}, box.rect().center());
+        else if (action == "token")
+            box.setExternalCopyToken(step[2].toInt());
+        else if (action == "prompt")
+            box.setPrompt("Another prompt");
+        else
+            QVERIFY2(box.isShowingCopied() == (action == "on"), qPrintable(line));
+    }
+    QCOMPARE(copyRequests, copies);
+}
+
+void KitControlsTest::languageReachesComponents()
+{
+    QWidget screen;
+    auto *bar = new VantelTopBar("Title", true, &screen);
+    auto *pin = new WindowPinButton(false);
+    bar->setTrailing(pin);
+    QCOMPARE(AppLanguageEnvironment::of(pin), AppLanguageEnvironment::defaultLanguage());
+
+    AppLanguageEnvironment::set(&screen, AppLanguage::ja);
+    QCOMPARE(pin->title(), L10n::tr("common.pin", AppLanguage::ja));
+    QVERIFY(pin->toolTip().contains(L10n::tr("common.pinTooltip", AppLanguage::ja).toHtmlEscaped()));
+    pin->setPinned(true);
+    QVERIFY(pin->toolTip().contains(L10n::tr("common.unpinTooltip", AppLanguage::ja).toHtmlEscaped()));
+
+    // A subtree with its own language keeps it when the screen's changes.
+    auto *popover = new QWidget(&screen);
+    auto *popoverPin = new WindowPinButton(false, popover);
+    AppLanguageEnvironment::set(popover, AppLanguage::ko);
+    AppLanguageEnvironment::set(&screen, AppLanguage::es);
+    QCOMPARE(pin->title(), L10n::tr("common.pin", AppLanguage::es));
+    QCOMPARE(popoverPin->title(), L10n::tr("common.pin", AppLanguage::ko));
+    QVERIFY(L10n::tr("common.pin", AppLanguage::es) != L10n::tr("common.pin", AppLanguage::ko));
+
+    // A component moved under another subtree takes that subtree's language.
+    pin->setParent(popover);
+    QCOMPARE(pin->title(), L10n::tr("common.pin", AppLanguage::ko));
+}
+
+void KitControlsTest::barSlotsReplaceTheirViews()
+{
+    VantelTopBar top;
+    VantelFooterBar footer;
+    for (auto setter : {std::function<void(QWidget *)>([&](QWidget *w) { top.setLeading(w); }),
+                        std::function<void(QWidget *)>([&](QWidget *w) { footer.setTrailing(w); })}) {
+        QPointer<QWidget> first = new QWidget;
+        setter(first);
+        QPointer<QWidget> second = new QWidget;
+        setter(second);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        QVERIFY(second);
+        setter(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!second);
+    }
+    QPointer<QWidget> area = new QWidget;
+    top.setWindowDragArea(area);
+    top.resize(500, 40);
+    top.show();
+    QCOMPARE(area->geometry(), top.rect());
+    QCOMPARE(top.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).first(), area.data());  // lowest: behind the rest
+}
+
+QTEST_MAIN(KitControlsTest)
+#include "tst_KitControls.moc"
