@@ -11,7 +11,8 @@
 #include "CoreError.h"
 #include "Executor.h"
 #include "L10n.h"
-#include "PendingCore.h"
+#include "AgentCatalog.h"
+#include "PermissionGapAnalyzer.h"
 
 #include <QUuid>
 
@@ -78,6 +79,7 @@ void AppModel::State::rebuildDerivedCaches()
         shelfIDs.insert(app.id());
     set(agentApps, std::move(shelf), &AppModel::agentAppsChanged);
     agentAppIDs = std::move(shelfIDs);
+    liveCandidatesStale = true;
     set(recentApps, AppCatalog::recentlyChanged(apps, recentAppsLimit), &AppModel::recentAppsChanged);
     rebuildProgressCache();
 }
@@ -191,6 +193,7 @@ void AppModel::inspect(const QString &appPath)
     AppInspection inspection = AppInspector::inspect(path, d->mappings(), false);
     d->storeDeclarations(path, inspection.declarations);
     d->set(d->inspection, std::optional<AppInspection>(std::move(inspection)), &AppModel::inspectionChanged);
+    d->liveCandidatesStale = true;
     d->set(d->isInspecting, true, &AppModel::isInspectingChanged);
 
     d->executor().startTask(

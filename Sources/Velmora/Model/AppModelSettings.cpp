@@ -7,10 +7,11 @@
 #include "AppPath.h"
 #include "Executor.h"
 #include "L10n.h"
-#include "PendingCore.h"
 #include "PollGate.h"
 #include "Scheduler.h"
 #include "SystemSettingsLinks.h"
+#include "SystemSettingsPaneMatcher.h"
+#include "SystemSettingsReader.h"
 
 namespace velmora {
 
@@ -30,12 +31,6 @@ bool paneShowsPermission(const std::optional<QString> &paneID, const QString &pe
 {
     return paneID && (*paneID == permissionID || (*paneID == screenRecordingID && permissionID == audioCaptureID));
 }
-
-struct Candidate {
-    QString path;
-    QString url;
-    QString name;
-};
 
 } // namespace
 
@@ -80,20 +75,18 @@ void AppModel::State::pollSystemSettingsIfNeeded(bool force)
     }
 }
 
-void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot)
+const QList<AppModel::State::LiveCandidate> &AppModel::State::currentLiveCandidates()
 {
-    set(livePaneSnapshot, snapshot, &AppModel::livePaneSnapshotChanged);
-    if (!snapshot || !snapshot->permissionID)
-        return;
-
+    if (!liveCandidatesStale)
+        return liveCandidates;
     // Every application that may own a row, each once: the shelf, the catalogue, the inspected one.
-    QList<Candidate> candidates;
+    liveCandidates.clear();
     QSet<QString> gathered;
     const auto gather = [&](const QString &path, const QString &url, const QString &name) {
         if (gathered.contains(path))
             return;
         gathered.insert(path);
-        candidates.append(Candidate{path, url, name});
+        liveCandidates.append(LiveCandidate{path, url, name});
     };
     for (const QList<InstalledApp> *list : {&agentApps, &apps})
         for (const InstalledApp &app : *list)
@@ -102,6 +95,15 @@ void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &s
         const QString path = standardizedPath(*inspectedAppURL);
         gather(path, path, inspection ? inspection->displayName : QString());
     }
+    liveCandidatesStale = false;
+    return liveCandidates;
+}
+
+void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot)
+{
+    set(livePaneSnapshot, snapshot, &AppModel::livePaneSnapshotChanged);
+    if (!snapshot || !snapshot->permissionID)
+        return;
 
     const QStringList ids = *snapshot->permissionID == screenRecordingID ? QStringList{screenRecordingID, audioCaptureID}
                                                                          : QStringList{*snapshot->permissionID};
@@ -125,7 +127,7 @@ void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &s
 
         QSet<QString> enabled;
         QSet<QString> disabled;
-        for (const Candidate &candidate : candidates) {
+        for (const LiveCandidate &candidate : currentLiveCandidates()) {
             auto names = candidateNamesByPath.constFind(candidate.path);
             if (names == candidateNamesByPath.cend())
                 names = candidateNamesByPath.insert(
