@@ -49,7 +49,7 @@ QString childPath(const QString &folder, const QString &name)
 std::optional<QString> bundleIdentifierOf(const QString &path)
 {
     try {
-        const QVariant value = InfoPlistCache::readInfoPlist(path).value(QStringLiteral("CFBundleIdentifier"));
+        const QVariant value = InfoPlistCache::catalogueEntries(path).value(QStringLiteral("CFBundleIdentifier"));
         if (value.typeId() == QMetaType::QString)
             return value.toString();
     } catch (const CoreError &) {

@@ -48,9 +48,19 @@ std::optional<FileStamp> stampOf(const QString &path)
                      info.st_ctim.tv_nsec, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
 }
 
+QVariantMap selectCatalogueEntries(const QVariantMap &infoPlist)
+{
+    QVariantMap entries;
+    for (auto it = infoPlist.cbegin(); it != infoPlist.cend(); ++it) {
+        if (it.key() == QLatin1String("CFBundleIdentifier") || it.key().endsWith(QLatin1String("UsageDescription")))
+            entries.insert(it.key(), it.value());
+    }
+    return entries;
+}
+
 } // namespace
 
-QVariantMap InfoPlistCache::readInfoPlist(const QString &appPath)
+QVariantMap InfoPlistCache::catalogueEntries(const QString &appPath)
 {
     const QString plistPath = appPath + QStringLiteral("/Contents/Info.plist");
     // Taken before reading: a file that changes meanwhile gets a new stamp and is read again.
@@ -62,7 +72,7 @@ QVariantMap InfoPlistCache::readInfoPlist(const QString &appPath)
             return found->infoPlist;
     }
 
-    QVariantMap infoPlist = AppInspector::readInfoPlist(appPath);
+    const QVariantMap infoPlist = selectCatalogueEntries(AppInspector::readInfoPlist(appPath));
     if (stamp) {
         QMutexLocker locker(&cacheLock);
         if (entries().size() >= maxEntries)

@@ -5,16 +5,19 @@
 
 namespace velmora {
 
-// The parsed Info.plists of the bundles read lately, so that a catalogue scan followed by the
-// quick declarations of every application reads and parses each file once. Every use checks the
-// file's identity, size and change time first, so an edited or replaced Info.plist is read again.
-// Failures are not kept. Thread-safe; bounded.
+// What the catalogue and the quick declarations read of the bundles' Info.plists, kept so that a
+// scan followed by the declarations of every application reads and parses each file once. Only
+// those entries are kept, so the cache stays small. Every use checks the file's identity, size and
+// change time first, so an edited or replaced Info.plist is read again. Failures are not kept.
+// Thread-safe; bounded.
 class InfoPlistCache {
 public:
     InfoPlistCache() = delete;
 
-    // As AppInspector::readInfoPlist: throws CoreError when it cannot be read or is no dictionary.
-    static QVariantMap readInfoPlist(const QString &appPath);
+    // The "CFBundleIdentifier" entry and every entry whose key ends in "UsageDescription" of
+    // AppInspector::readInfoPlist, which throws CoreError when the file cannot be read or is no
+    // dictionary.
+    static QVariantMap catalogueEntries(const QString &appPath);
 
     static void clear();
 };

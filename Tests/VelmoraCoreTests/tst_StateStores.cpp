@@ -55,6 +55,7 @@ private slots:
     void damagedFileIsKeptAside();
     void failedSaveThrowsAndKeepsOldFile_data();
     void failedSaveThrowsAndKeepsOldFile();
+    void damagedFileThatCannotBeMovedAsideStays();
 };
 
 void TestStateStores::grantOperations_data()
@@ -259,8 +260,11 @@ void TestStateStores::failedSaveThrowsAndKeepsOldFile()
     QCOMPARE(store.load(), GrantLogState{});
     QVERIFY_THROWS_EXCEPTION(CoreError, store.save(grants("camera:/A.app")));
     QCOMPARE(readAll(dir.filePath(blocker)), old);
+}
 
-    // A damaged file whose aside copy cannot be made stays where it is.
+void TestStateStores::damagedFileThatCannotBeMovedAsideStays()
+{
+    QTemporaryDir dir;
     const QString damagedPath = dir.filePath("shelf/agent-shelf.json");
     QVERIFY(writeAll(damagedPath, "{"));
     QVERIFY(QDir().mkpath(damagedPath + ".damaged/occupied"));

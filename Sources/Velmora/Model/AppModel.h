@@ -173,6 +173,11 @@ public:
     void refreshAccessibilityTrustAndPoll();
     void pollSystemSettingsNow();
 
+public slots:
+    // The shell connects the application becoming active here: trust is read afresh and the
+    // settings window read at once (on the guide and the stage).
+    void applicationBecameActive();
+
 signals:
     void routeChanged();
     void appsChanged();

@@ -1,0 +1,296 @@
+// The catalogue, the inspection of the guided application and the agent shelf.
+
+#include "AppModel.h"
+
+#include "AppCatalog.h"
+#include "AppChooser.h"
+#include "AppInspector.h"
+#include "AppModelState.h"
+#include "AppPath.h"
+#include "CodeSignatureReader.h"
+#include "CoreError.h"
+#include "Executor.h"
+#include "L10n.h"
+#include "PendingCore.h"
+
+#include <QUuid>
+
+namespace velmora {
+
+namespace {
+
+constexpr qsizetype recentAppsLimit = 12;
+
+using DeclarationsByPath = QHash<QString, QList<UsageDeclaration>>;
+
+// The quick declarations of every application that has any, by identity.
+DeclarationsByPath quickDeclarationsOf(const QList<InstalledApp> &apps, const InfoPlistMappings &mappings)
+{
+    DeclarationsByPath result;
+    for (const InstalledApp &app : apps) {
+        QList<UsageDeclaration> declarations = PermissionGapAnalyzer::quickDeclarations(app.url, mappings);
+        if (!declarations.isEmpty())
+            result.insert(app.id(), std::move(declarations));
+    }
+    return result;
+}
+
+bool containsStandardized(const QStringList &paths, const QString &identity)
+{
+    return std::any_of(paths.cbegin(), paths.cend(),
+                       [&](const QString &path) { return standardizedPath(path) == identity; });
+}
+
+void removeStandardized(QStringList &paths, const QString &identity)
+{
+    paths.removeIf([&](const QString &path) { return standardizedPath(path) == identity; });
+}
+
+QStringList appBundlesAmong(const QStringList &paths)
+{
+    QStringList bundles;
+    for (const QString &path : paths)
+        if (AppCatalog::isAppBundle(path))
+            bundles.append(path);
+    return bundles;
+}
+
+struct ScanResult {
+    QList<InstalledApp> apps;
+    DeclarationsByPath declarations;
+};
+
+struct SignatureResult {
+    CodeSignatureReader::Entitlements entitlements;
+    std::optional<QString> summary;
+};
+
+} // namespace
+
+// --- Private steps
+
+void AppModel::State::rebuildDerivedCaches()
+{
+    QList<InstalledApp> shelf = AgentCatalog::resolveShelfApps(apps, config, shelfState);
+    QSet<QString> shelfIDs;
+    shelfIDs.reserve(shelf.size());
+    for (const InstalledApp &app : shelf)
+        shelfIDs.insert(app.id());
+    set(agentApps, std::move(shelf), &AppModel::agentAppsChanged);
+    agentAppIDs = std::move(shelfIDs);
+    set(recentApps, AppCatalog::recentlyChanged(apps, recentAppsLimit), &AppModel::recentAppsChanged);
+    rebuildProgressCache();
+}
+
+void AppModel::State::refreshDeclarationsCache()
+{
+    if (!config || apps.isEmpty())
+        return;
+    executor().startTask(
+        model, Executor::Priority::Utility,
+        [apps = apps, mappings = mappings()] { return quickDeclarationsOf(apps, mappings); },
+        [this](DeclarationsByPath declarations) {
+            Batch batch(*this);
+            set(declarationsByPath, std::move(declarations), &AppModel::declarationsByPathChanged);
+            rebuildProgressCache();
+        });
+}
+
+void AppModel::State::applyScan(const QList<InstalledApp> &scanned, const DeclarationsByPath &declarations,
+                                bool initial)
+{
+    set(isScanning, false, &AppModel::isScanningChanged);
+
+    QSet<QString> scannedIDs;
+    QStringList iconPaths;
+    scannedIDs.reserve(scanned.size());
+    for (const InstalledApp &app : scanned) {
+        scannedIDs.insert(app.id());
+        iconPaths.append(app.id());
+    }
+
+    // Announce the newest application not seen before; the first result only learns what exists.
+    if (!initial && !knownPaths.isEmpty()) {
+        const InstalledApp *newest = nullptr;
+        for (const InstalledApp &app : scanned) {
+            if (knownPaths.contains(app.id()))
+                continue;
+            if (!newest || app.recencyDate() > newest->recencyDate())
+                newest = &app;
+        }
+        if (newest)
+            set(notice, std::optional<NewAppNotice>(NewAppNotice{QUuid::createUuid(), *newest}), &AppModel::noticeChanged);
+    }
+    knownPaths = std::move(scannedIDs);
+    set(apps, scanned, &AppModel::appsChanged);
+    set(declarationsByPath, declarations, &AppModel::declarationsByPathChanged);
+    rebuildDerivedCaches();
+    if (env.prewarmIcons)
+        env.prewarmIcons(iconPaths);
+}
+
+void AppModel::State::reinspectCurrentApp()
+{
+    if (!inspectedAppURL)
+        return;
+    const QString path = *inspectedAppURL;
+    set(inspectedAppURL, std::optional<QString>(), &AppModel::inspectedAppURLChanged);
+    model->inspect(path);
+}
+
+void AppModel::State::setShelfState(const AgentShelfState &state)
+{
+    set(shelfState, state, &AppModel::shelfStateChanged);
+    // Saved after every edit, changed or not; a failed save leaves the edit for the next one.
+    try {
+        shelfStore->save(shelfState);
+    } catch (const CoreError &) {
+    }
+}
+
+void AppModel::State::storeDeclarations(const QString &identity, const QList<UsageDeclaration> &declarations)
+{
+    const auto existing = declarationsByPath.constFind(identity);
+    if (existing != declarationsByPath.cend() && *existing == declarations)
+        return;
+    declarationsByPath.insert(identity, declarations);
+    dirty = true;
+    emit model->declarationsByPathChanged();
+}
+
+// --- Operations
+
+void AppModel::refreshCatalog(bool initial)
+{
+    State::Batch batch(*d);
+    d->set(d->isScanning, true, &AppModel::isScanningChanged);
+    // Scans are not serialised: each applies its own result, in the order they finish.
+    d->executor().startTask(
+        this, Executor::Priority::UserInitiated,
+        [roots = d->env.appRoots.value_or(AppCatalog::defaultRoots()), mappings = d->mappings()] {
+            ScanResult result;
+            result.apps = AppCatalog::scan(roots);
+            result.declarations = quickDeclarationsOf(result.apps, mappings);
+            return result;
+        },
+        [this, initial](ScanResult result) {
+            State::Batch applyBatch(*d);
+            d->applyScan(result.apps, result.declarations, initial);
+        });
+}
+
+void AppModel::inspect(const QString &appPath)
+{
+    State::Batch batch(*d);
+    if (!d->config)
+        return;
+    const QString path = standardizedPath(appPath);
+    if (d->inspectedAppURL && standardizedPath(*d->inspectedAppURL) == path && d->inspection)
+        return;
+    d->set(d->inspectedAppURL, std::optional<QString>(path), &AppModel::inspectedAppURLChanged);
+    AppInspection inspection = AppInspector::inspect(path, d->mappings(), false);
+    d->storeDeclarations(path, inspection.declarations);
+    d->set(d->inspection, std::optional<AppInspection>(std::move(inspection)), &AppModel::inspectionChanged);
+    d->set(d->isInspecting, true, &AppModel::isInspectingChanged);
+
+    d->executor().startTask(
+        this, Executor::Priority::UserInitiated,
+        [path] { return SignatureResult{CodeSignatureReader::entitlements(path), CodeSignatureReader::signingSummary(path)}; },
+        [this, path](SignatureResult result) {
+            // Another application is inspected now: its own read will clear isInspecting.
+            if (!d->inspectedAppURL || standardizedPath(*d->inspectedAppURL) != path)
+                return;
+            State::Batch applyBatch(*d);
+            d->set(d->isInspecting, false, &AppModel::isInspectingChanged);
+            if (d->inspection) {
+                AppInspection signed_ = *d->inspection;
+                signed_.isSandboxed = result.entitlements.isSandboxed;
+                signed_.entitlementKeys = result.entitlements.keys;
+                signed_.signingInfo = result.summary;
+                d->set(d->inspection, std::optional<AppInspection>(std::move(signed_)), &AppModel::inspectionChanged);
+            }
+        });
+}
+
+void AppModel::pinToShelf(const QString &appPath)
+{
+    State::Batch batch(*d);
+    const QString identity = standardizedPath(appPath);
+    AgentShelfState shelf = d->shelfState;
+    removeStandardized(shelf.hiddenPaths, identity);
+    if (!containsStandardized(shelf.pinnedPaths, identity))
+        shelf.pinnedPaths.append(identity);
+    d->setShelfState(shelf);
+
+    if (d->config && !d->declarationsByPath.contains(identity)) {
+        QList<UsageDeclaration> declarations = PermissionGapAnalyzer::quickDeclarations(appPath, d->mappings());
+        if (!declarations.isEmpty())
+            d->storeDeclarations(identity, declarations);
+    }
+    d->rebuildDerivedCaches();
+}
+
+void AppModel::removeFromShelf(const QString &appPath)
+{
+    State::Batch batch(*d);
+    const QString identity = standardizedPath(appPath);
+    AgentShelfState shelf = d->shelfState;
+    removeStandardized(shelf.pinnedPaths, identity);
+    const auto app = std::find_if(d->apps.cbegin(), d->apps.cend(),
+                                  [&](const InstalledApp &candidate) { return candidate.id() == identity; });
+    // Only an automatic agent needs hiding; anything else leaves the shelf once unpinned.
+    if (app != d->apps.cend() && AgentCatalog::isAutoDetectedAgent(*app, d->config)
+        && !containsStandardized(shelf.hiddenPaths, identity))
+        shelf.hiddenPaths.append(identity);
+    d->setShelfState(shelf);
+    d->rebuildDerivedCaches();
+}
+
+void AppModel::resetShelfToAutoDetected()
+{
+    State::Batch batch(*d);
+    d->setShelfState(AgentShelfState());
+    d->rebuildDerivedCaches();
+    d->flashStatus(L10n::tr(QStringLiteral("status.shelfReset"), d->language));
+}
+
+bool AppModel::isOnShelf(const QString &appPath) const
+{
+    return d->agentAppIDs.contains(standardizedPath(appPath));
+}
+
+void AppModel::chooseAppWithPanel()
+{
+    State::Batch batch(*d);
+    if (!d->env.appChooser)
+        return;
+    const AppChooserRequest request{d->t(QStringLiteral("panel.chooseAppTitle")), d->t(QStringLiteral("common.choose")),
+                                    QStringLiteral("/Applications")};
+    const QStringList bundles = appBundlesAmong(d->env.appChooser->chooseApps(request));
+    if (bundles.isEmpty())
+        return;
+    for (const QString &path : bundles)
+        pinToShelf(path);
+    if (bundles.size() == 1)
+        openAppGuide(bundles.first());
+    else
+        d->flashStatus(d->t(QStringLiteral("status.addedApps"), {int(bundles.size())}));
+}
+
+bool AppModel::handleDrop(const QStringList &paths)
+{
+    State::Batch batch(*d);
+    const QStringList bundles = appBundlesAmong(paths);
+    if (bundles.isEmpty())
+        return false;
+    for (const QString &path : bundles)
+        pinToShelf(path);
+    // A single app dropped on the pinned panel is added without leaving the screen beside Settings.
+    if (bundles.size() == 1 && !d->isPinned)
+        openAppGuide(bundles.first());
+    else
+        d->flashStatus(d->t(QStringLiteral("status.addedApps"), {int(bundles.size())}));
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,346 @@
+// The per-application guide: its steps, moving between them, grant marks and progress counts.
+
+#include "AppModel.h"
+
+#include "AppModelState.h"
+#include "AppPath.h"
+#include "CoreError.h"
+#include "PendingCore.h"
+
+#include <QFileInfo>
+
+namespace velmora {
+
+namespace {
+
+const AnimationHint stepSwitchSpring = AnimationHint::spring(0.3, 0.86);
+
+QString foldedPermissionID(const QString &id)
+{
+    return id == QLatin1String("appleEvents") ? QStringLiteral("automation") : id;
+}
+
+bool isValidIndex(int index, qsizetype count)
+{
+    return index >= 0 && index < count;
+}
+
+} // namespace
+
+// The application's record: from the catalogue, else the shelf, else made up from its path.
+InstalledApp AppModel::State::appRecord(const QString &identity) const
+{
+    for (const QList<InstalledApp> *list : {&apps, &agentApps}) {
+        const auto found = std::find_if(list->cbegin(), list->cend(),
+                                        [&](const InstalledApp &app) { return app.id() == identity; });
+        if (found != list->cend())
+            return *found;
+    }
+    InstalledApp madeUp;
+    madeUp.url = identity;
+    madeUp.name = QFileInfo(identity).completeBaseName();
+    return madeUp;
+}
+
+// The full inspection's declarations when this is the inspected application.
+QList<UsageDeclaration> AppModel::State::guideDeclarations(const QString &identity) const
+{
+    if (inspection && inspectedAppURL && standardizedPath(*inspectedAppURL) == identity)
+        return inspection->declarations;
+    return declarationsByPath.value(identity);
+}
+
+namespace {
+
+// The first non-blank usage text per (folded) permission id.
+QHash<QString, QString> declarationTexts(const QList<UsageDeclaration> &declarations)
+{
+    QHash<QString, QString> texts;
+    for (const UsageDeclaration &declaration : declarations) {
+        const QString id = foldedPermissionID(declaration.permissionID);
+        if (id.isEmpty() || texts.contains(id) || declaration.text.trimmed().isEmpty())
+            continue;
+        texts.insert(id, declaration.text);
+    }
+    return texts;
+}
+
+} // namespace
+
+// --- Private steps
+
+std::optional<PermissionDefinition> AppModel::State::definition(const QString &permissionID) const
+{
+    return config ? config->permission(permissionID) : std::nullopt;
+}
+
+void AppModel::State::saveGrants()
+{
+    // A failed save keeps the marks in memory; the next change writes them.
+    try {
+        grantStore->save(grants);
+    } catch (const CoreError &) {
+    }
+}
+
+void AppModel::State::rebuildProgressCache()
+{
+    QHash<QString, ProgressSummary> cache;
+    if (config) {
+        QSet<QString> seen;
+        const auto add = [&](const InstalledApp &app) {
+            const QString identity = app.id();
+            if (seen.contains(identity))
+                return;
+            seen.insert(identity);
+            const AppPermissionGap gap = PermissionGapAnalyzer::analyze(
+                app, declarationsByPath.value(identity), *config, grants, GapCoverageScope::coreAndInfoPlist);
+            ProgressSummary summary{gap.completedCount(), int(gap.expected.size())};
+            for (const QString &extra : extraGuidePermissionsByPath.value(identity)) {
+                const bool expected = std::any_of(gap.expected.cbegin(), gap.expected.cend(),
+                                                  [&](const PermissionDefinition &d) { return d.id == extra; });
+                if (expected || !config->permission(extra))
+                    continue;
+                ++summary.total;
+                if (gap.grantedIDs.contains(extra))
+                    ++summary.done;
+            }
+            cache.insert(identity, summary);
+        };
+        for (const InstalledApp &app : agentApps)
+            add(app);
+        for (const InstalledApp &app : apps)
+            add(app);
+    }
+    progressSummaryByPath = std::move(cache);
+}
+
+void AppModel::State::openAppGuide(const QString &appPath, const AnimationHint &animation)
+{
+    const QString path = standardizedPath(appPath);
+    model->pinToShelf(path);
+    model->inspect(path);
+    set(openedPermissionIDs, QSet<QString>(), &AppModel::openedPermissionIDsChanged);
+    set(showingAppCompletion, false, &AppModel::showingAppCompletionChanged);
+
+    const QList<AppGuideStep> steps = model->buildSteps(path);
+    const auto firstOpen = std::find_if(steps.cbegin(), steps.cend(),
+                                        [&](const AppGuideStep &step) { return !grants.isMarked(step.id(), path); });
+    const int index = firstOpen == steps.cend() ? 0 : int(firstOpen - steps.cbegin());
+    set(currentStepIndex, index, &AppModel::currentStepIndexChanged);
+    if (isValidIndex(index, steps.size()))
+        set(selectedPermissionID, steps.at(index).id(), &AppModel::selectedPermissionIDChanged);
+    setRoute(AppRoute::appGuide(path), animation);
+}
+
+void AppModel::State::setStep(int index, const QString &permissionID, bool completion)
+{
+    stepAnimation = stepSwitchSpring;
+    set(showingAppCompletion, completion, &AppModel::showingAppCompletionChanged);
+    set(currentStepIndex, index, &AppModel::currentStepIndexChanged);
+    set(selectedPermissionID, permissionID, &AppModel::selectedPermissionIDChanged);
+}
+
+// --- Steps
+
+QList<AppGuideStep> AppModel::buildSteps(const QString &appPath) const
+{
+    if (!d->config)
+        return {};
+    const QString identity = standardizedPath(appPath);
+    const QList<UsageDeclaration> declarations = d->guideDeclarations(identity);
+    const AppPermissionGap gap = PermissionGapAnalyzer::analyze(d->appRecord(identity), declarations, *d->config,
+                                                                d->grants, GapCoverageScope::coreAndInfoPlist);
+    const QHash<QString, QString> texts = declarationTexts(declarations);
+
+    QStringList ids;
+    for (const PermissionDefinition &definition : gap.expected)
+        if (!ids.contains(definition.id))
+            ids.append(definition.id);
+    for (const QString &extra : d->extraGuidePermissionsByPath.value(identity))
+        if (!ids.contains(extra))
+            ids.append(extra);
+
+    QList<AppGuideStep> dragSteps;
+    QList<AppGuideStep> otherSteps;
+    for (const QString &id : ids) {
+        std::optional<PermissionDefinition> definition = d->config->permission(id);
+        if (!definition)
+            continue;
+        AppGuideStep step{*definition, gap.declaredIDs.contains(id),
+                          texts.contains(id) ? std::optional<QString>(texts.value(id)) : std::nullopt};
+        (definition->dragSupported ? dragSteps : otherSteps).append(std::move(step));
+    }
+    return dragSteps + otherSteps;
+}
+
+void AppModel::openAppGuide(const QString &appPath)
+{
+    State::Batch batch(*d);
+    d->openAppGuide(appPath, AnimationHint::easeOut(0.16));
+}
+
+void AppModel::selectGuideStep(int index, const QString &appPath, bool syncSettingsIfPinned)
+{
+    State::Batch batch(*d);
+    const QList<AppGuideStep> steps = buildSteps(appPath);
+    if (!isValidIndex(index, steps.size()))
+        return;
+    const AppGuideStep &step = steps.at(index);
+    if (d->showingAppCompletion || index != d->currentStepIndex) {
+        // Coming back from the completion screen counts as a step backwards.
+        d->stepTransitionDirection.isForward = !d->showingAppCompletion && index >= d->currentStepIndex;
+        d->setStep(index, step.id(), false);
+    } else {
+        d->set(d->selectedPermissionID, step.id(), &AppModel::selectedPermissionIDChanged);
+    }
+    if (syncSettingsIfPinned && d->isPinned)
+        d->schedulePinnedSettingsSync(step.definition);
+}
+
+void AppModel::previousGuideStep(const QString &appPath, bool syncSettingsIfPinned)
+{
+    State::Batch batch(*d);
+    const QList<AppGuideStep> steps = buildSteps(appPath);
+    if (steps.isEmpty())
+        return;
+    d->stepTransitionDirection.isForward = false;
+    int target = -1;
+    if (d->showingAppCompletion)
+        target = int(steps.size()) - 1;
+    else if (d->currentStepIndex > 0 && isValidIndex(d->currentStepIndex, steps.size()))
+        target = d->currentStepIndex - 1;
+    if (target < 0)
+        return;
+    d->setStep(target, steps.at(target).id(), false);
+    if (syncSettingsIfPinned && d->isPinned)
+        d->schedulePinnedSettingsSync(steps.at(target).definition);
+}
+
+void AppModel::advanceGuideStep(const QString &appPath, bool markCurrentGranted, bool syncSettingsIfPinned)
+{
+    State::Batch batch(*d);
+    const QList<AppGuideStep> steps = buildSteps(appPath);
+    if (steps.isEmpty())
+        return;
+    d->stepTransitionDirection.isForward = true;
+    const int current = d->currentStepIndex;
+    // A position left over from a longer list of steps names no step: nothing to mark or leave.
+    if (!isValidIndex(current, steps.size()))
+        return;
+    if (markCurrentGranted)
+        markGranted(steps.at(current).id(), {appPath});
+    d->stepAnimation = stepSwitchSpring;
+    if (current + 1 < steps.size()) {
+        d->setStep(current + 1, steps.at(current + 1).id(), false);
+        if (syncSettingsIfPinned && d->isPinned)
+            d->schedulePinnedSettingsSync(steps.at(current + 1).definition);
+    } else {
+        d->set(d->showingAppCompletion, true, &AppModel::showingAppCompletionChanged);
+    }
+}
+
+// --- Grant marks
+
+void AppModel::markGranted(const QString &permissionID, const QStringList &appPaths)
+{
+    State::Batch batch(*d);
+    if (appPaths.isEmpty())
+        return;
+    GrantLogState grants = d->grants;
+    grants.mark(permissionID, appPaths);
+    d->set(d->grants, std::move(grants), &AppModel::grantsChanged);
+    d->saveGrants();
+    d->rebuildProgressCache();
+}
+
+void AppModel::toggleGrant(const QString &permissionID, const QString &appPath)
+{
+    State::Batch batch(*d);
+    GrantLogState grants = d->grants;
+    grants.toggle(permissionID, appPath);
+    d->set(d->grants, std::move(grants), &AppModel::grantsChanged);
+    d->saveGrants();
+    d->rebuildProgressCache();
+}
+
+void AppModel::clearGrantsForPermission(const QString &permissionID)
+{
+    State::Batch batch(*d);
+    GrantLogState grants = d->grants;
+    grants.clear(permissionID);
+    d->set(d->grants, std::move(grants), &AppModel::grantsChanged);
+    d->saveGrants();
+    d->rebuildProgressCache();
+    d->flashStatus(d->t(QStringLiteral("status.clearedMarks"), {shortPaneTitle(permissionID)}));
+}
+
+void AppModel::clearGrantsForApp(const QString &appPath)
+{
+    State::Batch batch(*d);
+    GrantLogState grants = d->grants;
+    for (const QString &permissionID : grants.markedPermissions(appPath))
+        grants.unmark(permissionID, appPath);
+    d->set(d->grants, std::move(grants), &AppModel::grantsChanged);
+    d->saveGrants();
+    d->rebuildProgressCache();
+    d->stepAnimation = stepSwitchSpring;
+    d->set(d->showingAppCompletion, false, &AppModel::showingAppCompletionChanged);
+    d->set(d->currentStepIndex, 0, &AppModel::currentStepIndexChanged);
+    d->flashStatus(d->t(QStringLiteral("status.resetAppProgress")));
+}
+
+// --- Extra steps
+
+QList<PermissionDefinition> AppModel::availableExtraPermissions(const QString &appPath) const
+{
+    if (!d->config)
+        return {};
+    QSet<QString> stepIDs;
+    for (const AppGuideStep &step : buildSteps(appPath))
+        stepIDs.insert(step.id());
+    QList<PermissionDefinition> result;
+    for (const PermissionDefinition &definition : d->config->permissions)
+        if (!stepIDs.contains(definition.id) && definition.id != QLatin1String("appleEvents"))
+            result.append(definition);
+    return result;
+}
+
+void AppModel::addExtraPermission(const QString &permissionID, const QString &appPath)
+{
+    State::Batch batch(*d);
+    const QString identity = standardizedPath(appPath);
+    if (!d->extraGuidePermissionsByPath.value(identity).contains(permissionID)) {
+        QHash<QString, QStringList> extras = d->extraGuidePermissionsByPath;
+        extras[identity].append(permissionID);
+        d->set(d->extraGuidePermissionsByPath, std::move(extras), &AppModel::extraGuidePermissionsByPathChanged);
+    }
+    d->rebuildProgressCache();
+    const QList<AppGuideStep> steps = buildSteps(appPath);
+    const auto step = std::find_if(steps.cbegin(), steps.cend(),
+                                   [&](const AppGuideStep &candidate) { return candidate.id() == permissionID; });
+    if (step != steps.cend())
+        selectGuideStep(int(step - steps.cbegin()), appPath, false);
+}
+
+// --- Counts
+
+int AppModel::grantedCount(const QString &permissionID, const std::optional<QList<InstalledApp>> &apps) const
+{
+    const QSet<QString> marked = d->grants.markedPaths(permissionID);
+    const QList<InstalledApp> &list = apps ? *apps : d->agentApps;
+    return int(std::count_if(list.cbegin(), list.cend(), [&](const InstalledApp &app) { return marked.contains(app.id()); }));
+}
+
+AppModel::ProgressSummary AppModel::progressSummary(const InstalledApp &app) const
+{
+    const auto cached = d->progressSummaryByPath.constFind(app.id());
+    if (cached != d->progressSummaryByPath.cend())
+        return *cached;
+    const QList<AppGuideStep> steps = buildSteps(app.url);
+    const int done = int(std::count_if(steps.cbegin(), steps.cend(),
+                                       [&](const AppGuideStep &step) { return d->grants.isMarked(step.id(), app.url); }));
+    return ProgressSummary{done, int(steps.size())};
+}
+
+} // namespace velmora

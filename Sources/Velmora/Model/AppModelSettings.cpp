@@ -1,0 +1,325 @@
+// Opening the settings panes, pinning the window beside them and reading their switches.
+
+#include "AppModel.h"
+
+#include "Accessibility.h"
+#include "AppModelState.h"
+#include "AppPath.h"
+#include "Executor.h"
+#include "L10n.h"
+#include "PendingCore.h"
+#include "PollGate.h"
+#include "Scheduler.h"
+#include "SystemSettingsLinks.h"
+
+namespace velmora {
+
+namespace {
+
+const QString screenRecordingID = QStringLiteral("screenRecording");
+const QString audioCaptureID = QStringLiteral("audioCapture");
+const QString accessibilityID = QStringLiteral("accessibility");
+
+constexpr double coldLaunchRetryDelay = 1.15;
+constexpr double pinThenOpenDelay = 0.08;
+constexpr double pinnedSyncDelay = 0.05;
+constexpr double followUpPollDelays[] = {0.45, 1.35};
+
+// The Screen Recording pane also shows the audio-only switches.
+bool paneShowsPermission(const std::optional<QString> &paneID, const QString &permissionID)
+{
+    return paneID && (*paneID == permissionID || (*paneID == screenRecordingID && permissionID == audioCaptureID));
+}
+
+struct Candidate {
+    QString path;
+    QString url;
+    QString name;
+};
+
+} // namespace
+
+// --- Private steps
+
+QString AppModel::State::settingsPrefix() const
+{
+    return config && config->settingsURLPrefix ? *config->settingsURLPrefix : SystemSettingsLinks::modernPrefix();
+}
+
+void AppModel::State::scheduleLivePollsAfterSettingsChange()
+{
+    if (!hasAccessibilityAccess)
+        return;
+    for (double delay : followUpPollDelays)
+        scheduler().after(delay, model, [this] { model->pollSystemSettingsNow(); });
+}
+
+void AppModel::State::schedulePinnedSettingsSync(const PermissionDefinition &definition)
+{
+    // Quick step moves open only the pane of the step the user stops on.
+    pendingSettingsSyncWorkItem.cancel();
+    pendingSettingsSyncWorkItem = scheduler().after(pinnedSyncDelay, model, [this, definition] {
+        if (isPinned)
+            model->openSettings(definition);
+    });
+}
+
+void AppModel::State::pollSystemSettingsIfNeeded(bool force)
+{
+    const bool trusted = env.accessibility && env.accessibility->isProcessTrusted();
+    set(hasAccessibilityAccess, trusted, &AppModel::hasAccessibilityAccessChanged);
+    switch (PollGate::decide(trusted, route.kind(), force, [] { return SystemSettingsLinks::isSystemSettingsRunning(); })) {
+    case PollGate::Action::read:
+        model->pollSystemSettingsNow();
+        break;
+    case PollGate::Action::dropSnapshot:
+        set(livePaneSnapshot, std::optional<LivePaneSnapshot>(), &AppModel::livePaneSnapshotChanged);
+        break;
+    case PollGate::Action::keepSnapshot:
+        break;
+    }
+}
+
+void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot)
+{
+    set(livePaneSnapshot, snapshot, &AppModel::livePaneSnapshotChanged);
+    if (!snapshot || !snapshot->permissionID)
+        return;
+
+    // Every application that may own a row, each once: the shelf, the catalogue, the inspected one.
+    QList<Candidate> candidates;
+    QSet<QString> gathered;
+    const auto gather = [&](const QString &path, const QString &url, const QString &name) {
+        if (gathered.contains(path))
+            return;
+        gathered.insert(path);
+        candidates.append(Candidate{path, url, name});
+    };
+    for (const QList<InstalledApp> *list : {&agentApps, &apps})
+        for (const InstalledApp &app : *list)
+            gather(app.id(), app.url, app.name);
+    if (inspectedAppURL) {
+        const QString path = standardizedPath(*inspectedAppURL);
+        gather(path, path, inspection ? inspection->displayName : QString());
+    }
+
+    const QStringList ids = *snapshot->permissionID == screenRecordingID ? QStringList{screenRecordingID, audioCaptureID}
+                                                                         : QStringList{*snapshot->permissionID};
+    GrantLogState working = grants;
+    bool marksChanged = false;
+    QHash<QString, QSet<QString>> enabledByPermission = liveEnabledByPermission;
+    QHash<QString, QSet<QString>> disabledByPermission = liveDisabledByPermission;
+
+    for (const QString &id : ids) {
+        const std::optional<QList<LiveAppSwitchEntry>> rows = snapshot->entries(id, config);
+        if (!rows)
+            continue;
+        // The first row per normalised label, so that each candidate is one lookup per name.
+        QHash<QString, qsizetype> firstRowByLabel;
+        for (qsizetype index = 0; index < rows->size(); ++index)
+        {
+            const QString label = SystemSettingsPaneMatcher::normalize(rows->at(index).appName);
+            if (!firstRowByLabel.contains(label))
+                firstRowByLabel.insert(label, index);
+        }
+
+        QSet<QString> enabled;
+        QSet<QString> disabled;
+        for (const Candidate &candidate : candidates) {
+            auto names = candidateNamesByPath.constFind(candidate.path);
+            if (names == candidateNamesByPath.cend())
+                names = candidateNamesByPath.insert(
+                    candidate.path, SystemSettingsPaneMatcher::candidateNames(candidate.url, candidate.name));
+            qsizetype match = -1;
+            for (const QString &name : *names) {
+                const auto row = firstRowByLabel.constFind(name);
+                if (row != firstRowByLabel.cend() && (match < 0 || *row < match))
+                    match = *row;
+            }
+            if (match < 0)
+                continue;
+            if (rows->at(match).isEnabled) {
+                enabled.insert(candidate.path);
+                if (!working.isMarked(id, candidate.path)) {
+                    working.mark(id, {candidate.path});
+                    marksChanged = true;
+                }
+            } else {
+                disabled.insert(candidate.path);
+                if (working.isMarked(id, candidate.path)) {
+                    working.unmark(id, candidate.path);
+                    marksChanged = true;
+                }
+            }
+        }
+        enabledByPermission.insert(id, enabled);
+        disabledByPermission.insert(id, disabled);
+    }
+    set(liveEnabledByPermission, std::move(enabledByPermission), &AppModel::liveEnabledByPermissionChanged);
+    set(liveDisabledByPermission, std::move(disabledByPermission), &AppModel::liveDisabledByPermissionChanged);
+
+    // One save per reading, however many marks it changed.
+    if (marksChanged) {
+        set(grants, std::move(working), &AppModel::grantsChanged);
+        saveGrants();
+        rebuildProgressCache();
+    }
+}
+
+// --- Queries
+
+LivePermissionStatus AppModel::liveStatus(const QString &permissionID, const QString &appPath) const
+{
+    const QString path = standardizedPath(appPath);
+    if (d->liveEnabledByPermission.value(permissionID).contains(path))
+        return LivePermissionStatus::enabled;
+    if (d->liveDisabledByPermission.value(permissionID).contains(path))
+        return LivePermissionStatus::disabledInList;
+    return LivePermissionStatus::unknown;
+}
+
+std::optional<DragProtectionReason> AppModel::dragProtection(const QString &permissionID, const QString &appPath) const
+{
+    const QString path = standardizedPath(appPath);
+    return SystemSettingsPaneMatcher::dragProtection(
+        permissionID, liveStatus(permissionID, path), d->grants.isMarked(permissionID, path),
+        [&](const QString &broader) {
+            return liveStatus(broader, path) == LivePermissionStatus::enabled || d->grants.isMarked(broader, path);
+        });
+}
+
+bool AppModel::isLiveSynced(const QString &permissionID) const
+{
+    if (!d->hasAccessibilityAccess || !d->livePaneSnapshot)
+        return false;
+    return paneShowsPermission(SystemSettingsPaneMatcher::permissionID(d->livePaneSnapshot->windowTitle, d->config),
+                               permissionID);
+}
+
+std::optional<PermissionDefinition> AppModel::activePermission() const
+{
+    switch (d->route.kind()) {
+    case AppRoute::Kind::appGuide: {
+        const QList<AppGuideStep> steps = buildSteps(d->route.appPath());
+        if (d->currentStepIndex >= 0 && d->currentStepIndex < steps.size())
+            return steps.at(d->currentStepIndex).definition;
+        return d->definition(d->selectedPermissionID);
+    }
+    case AppRoute::Kind::permissionStage:
+        if (auto definition = d->definition(d->route.permissionID()))
+            return definition;
+        break;
+    default:
+        if (auto definition = d->definition(d->selectedPermissionID))
+            return definition;
+        break;
+    }
+    const QList<PermissionDefinition> drag = dragPermissions();
+    return drag.isEmpty() ? std::nullopt : std::optional<PermissionDefinition>(drag.first());
+}
+
+QString AppModel::shortPaneTitle(const QString &permissionID) const
+{
+    if (auto definition = d->definition(permissionID))
+        return definition->localizedShortTitle(d->language);
+    const QString key = QStringLiteral("permission.") + permissionID;
+    if (auto text = L10n::optional(key + QStringLiteral(".shortTitle"), d->language))
+        return *text;
+    if (auto text = L10n::optional(key + QStringLiteral(".title"), d->language))
+        return *text;
+    return permissionID;
+}
+
+// --- Operations
+
+void AppModel::openSettings(const PermissionDefinition &definition)
+{
+    State::Batch batch(*d);
+    const SystemSettingsLinks::OpenResult result =
+        SystemSettingsLinks::openPrivacyPane(definition.anchor, d->settingsPrefix(), coldLaunchRetryDelay);
+    d->set(d->lastOpenError, result.errorDescription, &AppModel::lastOpenErrorChanged);
+    if (result.errorDescription)
+        return;
+    QSet<QString> opened = d->openedPermissionIDs;
+    opened.insert(definition.id);
+    d->set(d->openedPermissionIDs, std::move(opened), &AppModel::openedPermissionIDsChanged);
+    d->flashStatus(d->t(QStringLiteral("status.openedSettings"), {definition.localizedShortTitle(d->language)}));
+    d->scheduleLivePollsAfterSettingsChange();
+}
+
+void AppModel::guideToSettings(const PermissionDefinition &definition, bool autoPinForDrag)
+{
+    State::Batch batch(*d);
+    d->set(d->selectedPermissionID, definition.id, &AppModel::selectedPermissionIDChanged);
+    if (autoPinForDrag && definition.dragSupported && !d->isPinned) {
+        // The window moves first; Settings comes forward once it has.
+        d->set(d->isPinned, true, &AppModel::isPinnedChanged);
+        d->scheduler().after(pinThenOpenDelay, this, [this, definition] { openSettings(definition); });
+        return;
+    }
+    openSettings(definition);
+}
+
+void AppModel::togglePinned()
+{
+    State::Batch batch(*d);
+    if (d->isPinned) {
+        d->set(d->isPinned, false, &AppModel::isPinnedChanged);
+        return;
+    }
+    d->set(d->isPinned, true, &AppModel::isPinnedChanged);
+    if (auto definition = activePermission())
+        openSettings(*definition);
+}
+
+void AppModel::enableLiveDetection()
+{
+    State::Batch batch(*d);
+    Accessibility *accessibility = d->env.accessibility;
+    if (accessibility)
+        accessibility->requestTrust(true);
+    const bool trusted = accessibility && accessibility->isProcessTrusted();
+    d->set(d->hasAccessibilityAccess, trusted, &AppModel::hasAccessibilityAccessChanged);
+    if (trusted) {
+        d->flashStatus(d->t(QStringLiteral("status.liveEnabled")));
+        pollSystemSettingsNow();
+        return;
+    }
+    if (auto definition = d->definition(accessibilityID))
+        SystemSettingsLinks::openPrivacyPane(definition->anchor, d->settingsPrefix(), coldLaunchRetryDelay);
+    d->flashStatus(d->t(QStringLiteral("status.liveEnablePrompt")));
+}
+
+void AppModel::refreshAccessibilityTrustAndPoll()
+{
+    State::Batch batch(*d);
+    const bool trusted = d->env.accessibility && d->env.accessibility->isProcessTrusted();
+    if (d->set(d->hasAccessibilityAccess, trusted, &AppModel::hasAccessibilityAccessChanged) && trusted)
+        d->flashStatus(d->t(QStringLiteral("status.liveActive")));
+    d->pollSystemSettingsIfNeeded(true);
+}
+
+void AppModel::applicationBecameActive()
+{
+    d->scheduler().after(0, this, [this] { refreshAccessibilityTrustAndPoll(); });
+}
+
+void AppModel::pollSystemSettingsNow()
+{
+    if (!d->hasAccessibilityAccess || d->isPollingSystemSettings || !d->env.accessibility)
+        return;
+    // One reading at a time; the flag is cleared when its result is applied.
+    d->isPollingSystemSettings = true;
+    d->executor().startTask(
+        this, Executor::Priority::Utility,
+        [accessibility = d->env.accessibility, config = d->config] {
+            return SystemSettingsReader::readCurrentPane(*accessibility, config);
+        },
+        [this](std::optional<LivePaneSnapshot> snapshot) {
+            State::Batch batch(*d);
+            d->isPollingSystemSettings = false;
+            d->applyLiveSnapshot(snapshot);
+        });
+}
+
+} // namespace velmora

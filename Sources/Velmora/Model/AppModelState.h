@@ -1,0 +1,146 @@
+#pragma once
+
+// The private state of AppModel, shared by its implementation files (one per area).
+
+#include "AgentShelfStore.h"
+#include "AppInspector.h"
+#include "AppModel.h"
+#include "GrantLogStore.h"
+#include "ScheduledWork.h"
+#include "Executor.h"
+#include "Scheduler.h"
+
+#include <QHash>
+#include <QMetaObject>
+#include <memory>
+
+namespace velmora {
+
+struct AppModel::State {
+    explicit State(AppModel *owner) : model(owner) {}
+
+    AppModel *const model;
+    Environment env;
+
+    // Published fields, in the order of the getters.
+    AppRoute route = AppRoute::home();
+    QList<InstalledApp> apps;
+    QList<InstalledApp> agentApps;
+    QList<InstalledApp> recentApps;
+    AgentShelfState shelfState;
+    bool isScanning = false;
+    std::optional<NewAppNotice> notice;
+    QHash<QString, QList<UsageDeclaration>> declarationsByPath;
+    LanguagePreference languagePreference = LanguagePreference::system();
+    AppLanguage language = AppLanguage::en;
+    std::optional<PresetConfig> config;
+    bool usingUserConfigOverride = false;
+    std::optional<QString> configWarning;
+    QString selectedPermissionID = QStringLiteral("accessibility");
+    std::optional<QString> lastOpenError;
+    std::optional<QString> statusBanner;
+    QSet<QString> openedPermissionIDs;
+    GrantLogState grants;
+    std::optional<QString> inspectedAppURL;
+    std::optional<AppInspection> inspection;
+    bool isInspecting = false;
+    int currentStepIndex = 0;
+    bool showingAppCompletion = false;
+    QHash<QString, QStringList> extraGuidePermissionsByPath;
+    bool isPinned = false;
+    bool hasAccessibilityAccess = false;
+    std::optional<LivePaneSnapshot> livePaneSnapshot;
+    QHash<QString, QSet<QString>> liveEnabledByPermission;
+    QHash<QString, QSet<QString>> liveDisabledByPermission;
+
+    // Plain fields.
+    QSet<QString> agentAppIDs;
+    QHash<QString, ProgressSummary> progressSummaryByPath;
+    StepTransitionDirection stepTransitionDirection;
+    std::unique_ptr<AgentShelfStore> shelfStore;
+    std::unique_ptr<GrantLogStore> grantStore;
+    QSet<QString> knownPaths;
+    QHash<QString, QSet<QString>> candidateNamesByPath;
+    bool isPollingSystemSettings = false;
+    ScheduledWork pendingSettingsSyncWorkItem;
+    ScheduledWork tick;
+    QMetaObject::Connection notificationSubscription;
+
+    AnimationHint routeAnimation;
+    AnimationHint stepAnimation;
+    AnimationHint statusAnimation;
+
+    // Services the environment left out, made by the model itself.
+    std::unique_ptr<Scheduler> ownScheduler;
+    std::unique_ptr<Executor> ownExecutor;
+
+    // Change tracking: every operation opens a batch; the outermost one emits changed() once
+    // when any field changed inside it.
+    int batchDepth = 0;
+    bool dirty = false;
+
+    class Batch {
+    public:
+        explicit Batch(State &state) : m_state(state) { ++m_state.batchDepth; }
+        ~Batch()
+        {
+            if (--m_state.batchDepth == 0 && m_state.dirty) {
+                m_state.dirty = false;
+                emit m_state.model->changed();
+            }
+        }
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        State &m_state;
+    };
+
+    // Assigns a published field; on a real change emits its signal and notes the change.
+    template <typename T, typename V>
+    bool set(T &field, V &&value, void (AppModel::*signal)())
+    {
+        if (field == value)
+            return false;
+        field = std::forward<V>(value);
+        dirty = true;
+        emit (model->*signal)();
+        return true;
+    }
+
+    // --- Shared helpers of the areas.
+    Scheduler &scheduler() const;
+    Executor &executor() const;
+    InfoPlistMappings mappings() const;
+    QString t(const QString &key, const FormatArgs &args = {}) const;
+
+    void setRoute(const AppRoute &newRoute, const AnimationHint &animation);
+    void setStep(int index, const QString &permissionID, bool completion);
+    void flashStatus(const QString &text);
+
+    // Catalogue (AppModelCatalog.cpp).
+    void rebuildDerivedCaches();
+    void refreshDeclarationsCache();
+    void applyScan(const QList<InstalledApp> &scanned, const QHash<QString, QList<UsageDeclaration>> &declarations,
+                   bool initial);
+    void reinspectCurrentApp();
+    void setShelfState(const AgentShelfState &state);
+    void storeDeclarations(const QString &identity, const QList<UsageDeclaration> &declarations);
+
+    // Guide (AppModelGuide.cpp).
+    void rebuildProgressCache();
+    void saveGrants();
+    void openAppGuide(const QString &appPath, const AnimationHint &animation);
+    std::optional<PermissionDefinition> definition(const QString &permissionID) const;
+    InstalledApp appRecord(const QString &identity) const;
+    QList<UsageDeclaration> guideDeclarations(const QString &identity) const;
+
+    // Settings (AppModelSettings.cpp).
+    QString settingsPrefix() const;
+    void pollSystemSettingsIfNeeded(bool force);
+    void applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot);
+    void scheduleLivePollsAfterSettingsChange();
+    void schedulePinnedSettingsSync(const PermissionDefinition &definition);
+};
+
+} // namespace velmora

@@ -1,0 +1,109 @@
+#include "PermissionGapAnalyzer.h"
+
+#include "CoreError.h"
+#include "ChecklistBuilder.h"
+#include "Glob.h"
+#include "InfoPlistCache.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace velmora {
+namespace PermissionGapAnalyzer {
+
+namespace {
+
+QString foldedPermissionID(const QString &permissionID)
+{
+    return permissionID == QLatin1String("appleEvents") ? QStringLiteral("automation") : permissionID;
+}
+
+bool anyMatches(const std::optional<QStringList> &patterns, const QString &value)
+{
+    return patterns && std::any_of(patterns->cbegin(), patterns->cend(),
+                                   [&](const QString &pattern) { return Glob::matches(pattern, value); });
+}
+
+bool hintMatches(const KnownAppHint &hint, const InstalledApp &app)
+{
+    if (app.bundleIdentifier && !app.bundleIdentifier->isEmpty() && anyMatches(hint.bundleIDPatterns, *app.bundleIdentifier))
+        return true;
+    return anyMatches(hint.namePatterns, app.name)
+        || anyMatches(hint.namePatterns, QFileInfo(QDir::cleanPath(app.url)).completeBaseName());
+}
+
+QStringList coreIDs(const PresetConfig &config)
+{
+    const std::optional<Preset> preset = config.defaultPreset();
+    return preset && !preset->permissionIDs.isEmpty() ? preset->permissionIDs : config.aiCommonPermissionIDs;
+}
+
+QStringList extraIDs(const PresetConfig &config, const InstalledApp &app)
+{
+    for (const KnownAppHint &hint : config.knownApps.value_or(QList<KnownAppHint>())) {
+        if (hintMatches(hint, app))
+            return hint.extraPermissionIDs.value_or(QStringList());
+    }
+    return {};
+}
+
+void appendOnce(QList<PermissionDefinition> &expected, const PermissionDefinition &definition)
+{
+    const bool present = std::any_of(expected.cbegin(), expected.cend(),
+                                     [&](const PermissionDefinition &p) { return p.id == definition.id; });
+    if (!present)
+        expected.append(definition);
+}
+
+} // namespace
+
+AppPermissionGap analyze(const InstalledApp &app, const QList<UsageDeclaration> &declarations,
+                         const PresetConfig &config, const GrantLogState &grants, GapCoverageScope scope)
+{
+    AppPermissionGap gap;
+    gap.app = app;
+
+    QList<PermissionDefinition> declared;
+    for (const UsageDeclaration &declaration : declarations) {
+        const QString permissionID = foldedPermissionID(declaration.permissionID);
+        gap.declaredIDs.insert(permissionID);
+        std::optional<PermissionDefinition> definition = config.permission(permissionID);
+        if (!definition) {
+            definition = ChecklistBuilder::unknownDeclarationDefinition(declaration);
+            definition->id = permissionID;  // folded like the declared ids
+        }
+        declared.append(*definition);
+    }
+
+    // Core and extra ids are taken as written: an id the catalogue lacks is skipped.
+    for (const QString &permissionID : coreIDs(config) + extraIDs(config, app)) {
+        if (const std::optional<PermissionDefinition> definition = config.permission(permissionID))
+            appendOnce(gap.expected, *definition);
+    }
+    if (scope == GapCoverageScope::coreAndInfoPlist) {
+        for (const PermissionDefinition &definition : declared)
+            appendOnce(gap.expected, definition);
+    }
+
+    gap.grantedIDs = grants.markedPermissions(app.url);
+    return gap;
+}
+
+QList<UsageDeclaration> quickDeclarations(const QString &appURL, const InfoPlistMappings &mappings)
+{
+    // The declarations come only from the "...UsageDescription" entries, which the cache keeps.
+    QVariantMap entries;
+    try {
+        entries = InfoPlistCache::catalogueEntries(appURL);
+    } catch (const CoreError &) {
+        return {};
+    }
+    // Without a Resources folder there is no InfoPlist.strings to look for.
+    const bool hasResources = QFileInfo(appURL + QStringLiteral("/Contents/Resources")).isDir();
+    return AppInspector::usageDeclarations(entries, hasResources ? std::optional<QString>(appURL) : std::nullopt,
+                                           mappings);
+}
+
+} // namespace PermissionGapAnalyzer
+} // namespace velmora

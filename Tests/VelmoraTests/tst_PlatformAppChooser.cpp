@@ -1,0 +1,121 @@
+#include "FileDialogAppChooser.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QAbstractItemView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace velmora;
+
+namespace {
+
+// Runs `drive` on the open panel once it shows and its folder is listed; gives up (cancels the
+// panel) after five seconds.
+void whenPanelIsReady(const QString &folder, std::function<void(QFileDialog *, QAbstractItemView *, QFileSystemModel *)> drive)
+{
+    auto *poll = new QTimer;
+    auto deadline = std::make_shared<QDeadlineTimer>(5000);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, folder, drive, deadline] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (deadline->hasExpired()) {
+            poll->deleteLater();
+            if (dialog)
+                dialog->reject();
+            return;
+        }
+        // The list or the detail view, whichever the panel shows.
+        QAbstractItemView *view = nullptr;
+        for (auto *candidate : dialog ? dialog->findChildren<QAbstractItemView *>() : QList<QAbstractItemView *>()) {
+            if (candidate->isVisible() && (candidate->objectName() == QLatin1String("listView") || candidate->objectName() == QLatin1String("treeView")))
+                view = candidate;
+        }
+        auto *model = dialog ? dialog->findChild<QFileSystemModel *>() : nullptr;
+        if (!view || !model || model->rowCount(model->index(folder)) < 3)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        drive(dialog, view, model);
+    });
+    poll->start(10);
+}
+
+void select(QAbstractItemView *view, QFileSystemModel *model, const QString &path)
+{
+    view->selectionModel()->select(model->index(path), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void clickChoose(QFileDialog *dialog)
+{
+    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open)->click();
+}
+
+} // namespace
+
+class tst_PlatformAppChooser : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_root;
+    QString path(const char *name) const { return m_root.filePath(QString::fromLatin1(name)); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir().mkpath(path("Alpha.app/Contents")));
+        QVERIFY(QDir().mkpath(path("Beta.app/Contents")));
+        QFile notes(path("notes.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+    }
+
+    void choosesSeveralBundles()
+    {
+        QString title, prompt;
+        whenPanelIsReady(m_root.path(), [&](QFileDialog *dialog, QAbstractItemView *view, QFileSystemModel *model) {
+            title = dialog->windowTitle();
+            prompt = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open)->text();
+            select(view, model, path("Alpha.app"));
+            select(view, model, path("Beta.app"));
+            clickChoose(dialog);
+        });
+        FileDialogAppChooser chooser;
+        const QStringList chosen = chooser.chooseApps({QStringLiteral("Choose an App"), QStringLiteral("Choose"), m_root.path()});
+        QCOMPARE(QSet<QString>(chosen.begin(), chosen.end()), (QSet<QString>{path("Alpha.app"), path("Beta.app")}));
+        QCOMPARE(title, QStringLiteral("Choose an App"));
+        QCOMPARE(prompt, QStringLiteral("Choose"));
+    }
+
+    void enteringABundleChoosesIt()
+    {
+        whenPanelIsReady(m_root.path(), [this](QFileDialog *, QAbstractItemView *view, QFileSystemModel *model) {
+            const QModelIndex index = model->index(path("Beta.app"));
+            const QPoint centre = view->visualRect(index).center();
+            // A view opens an item on a double click only after the press that selected it.
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+
+        });
+        FileDialogAppChooser chooser;
+        QCOMPARE(chooser.chooseApps({QString(), QString(), m_root.path()}), QStringList{path("Beta.app")});
+    }
+
+    void cancelChoosesNothing()
+    {
+        whenPanelIsReady(m_root.path(), [this](QFileDialog *dialog, QAbstractItemView *view, QFileSystemModel *model) {
+            select(view, model, path("Alpha.app"));
+            dialog->reject();
+        });
+        FileDialogAppChooser chooser;
+        QVERIFY(chooser.chooseApps({QString(), QString(), m_root.path()}).isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_PlatformAppChooser)
+#include "tst_PlatformAppChooser.moc"
