@@ -1,5 +1,7 @@
 #include "JsonAccessibilityElement.h"
 #include "LinuxAccessibility.h"
+#include "LinuxPlatform.h"
+#include "MainQueue.h"
 #include "LinuxWorkspace.h"
 #include "RecordingAppLauncher.h"
 #include "SimulatedSettingsWindow.h"
@@ -7,6 +9,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QThread>
+#include <memory>
 #include <QtTest>
 
 using namespace velmora;
@@ -311,6 +315,30 @@ private slots:
         QVERIFY(accessibility.applicationElement(SimulatedSettingsWindow::processIdentifier).isNull());
         QVERIFY(!workspace.openUrl(modernLink(QStringLiteral("Privacy_Accessibility"))));
         QVERIFY(workspace.runningApplications().isEmpty());
+    }
+
+    void linuxPlatformWiresTheCoreHooks()
+    {
+        writeFixture(R"({"running": true})");
+        qputenv("VELMORA_SIMULATED_SETTINGS", m_path.toLocal8Bit());
+        {
+            LinuxPlatform platform;
+            qunsetenv("VELMORA_SIMULATED_SETTINGS");
+            QVERIFY(platform.simulatedSettingsWindow());
+            QCOMPARE(Workspace::shared().runningApplications().size(), 1);
+            QVERIFY(platform.accessibility()->isProcessTrusted());
+
+            // Delayed core work runs on the main thread, also when asked for from a worker.
+            QThread *ranOn = nullptr;
+            std::unique_ptr<QThread> worker(QThread::create([&] { MainQueue::after(0.01, [&] { ranOn = QThread::currentThread(); }); }));
+            worker->start();
+            QVERIFY(worker->wait(5000));
+            QTRY_COMPARE(ranOn, QThread::currentThread());
+        }
+        QVERIFY(Workspace::shared().runningApplications().isEmpty());
+        LinuxPlatform plain;
+        QVERIFY(!plain.simulatedSettingsWindow());
+        QVERIFY(!plain.accessibility()->isProcessTrusted());
     }
 
     void environmentNamesTheFixture()

@@ -1,5 +1,7 @@
 #include "AppModel.h"
 
+#include "Accessibility.h"
+#include "AppCatalog.h"
 #include "AppModelState.h"
 #include "AppPath.h"
 #include "CoreError.h"
@@ -15,8 +17,7 @@
 #include "UserDefaults.h"
 #include "Workspace.h"
 
-#include "Accessibility.h"
-
+#include <QCoreApplication>
 #include <QDir>
 #include <QUrl>
 
@@ -90,9 +91,16 @@ AppModel::AppModel(Environment environment, QObject *parent)
         d->ownScheduler = std::make_unique<TimerScheduler>();
     if (!d->env.executor)
         d->ownExecutor = std::make_unique<ThreadPoolExecutor>();
-    // The core's delayed work (the pane re-open after a cold start) runs on the model's clock.
+    // The core's delayed work (the pane re-open after a cold start) runs on the model's clock,
+    // whose timers belong to the main thread: work asked for elsewhere hops there first.
     MainQueue::setScheduler([scheduler = &d->scheduler()](double delaySeconds, MainQueue::Work work) {
-        scheduler->after(delaySeconds, nullptr, std::move(work));
+        QCoreApplication *application = QCoreApplication::instance();
+        if (!application)
+            return;
+        QMetaObject::invokeMethod(
+            application,
+            [scheduler, delaySeconds, work = std::move(work)] { scheduler->after(delaySeconds, nullptr, work); },
+            Qt::AutoConnection);
     });
 
     // 1. Defaults (in the State's initialisers) and the trust of the process.
@@ -118,7 +126,9 @@ AppModel::AppModel(Environment environment, QObject *parent)
     d->rebuildDerivedCaches();
     refreshCatalog(true);
 
-    // 9. The folder watcher is started by DirectoryWatcher once it lands (rescan on change).
+    // 9. A change in an application folder rescans (debounced by the watcher).
+    d->watcher = std::make_unique<DirectoryWatcher>(d->env.appRoots.value_or(AppCatalog::defaultRoots()), d->scheduler(),
+                                                    [this] { refreshCatalog(false); });
 
     // 10. Notifications, handled in a later turn of the main loop.
     d->notificationSubscription = connect(

@@ -11,7 +11,8 @@
 #include "CoreError.h"
 #include "Executor.h"
 #include "L10n.h"
-#include "PendingCore.h"
+#include "AgentCatalog.h"
+#include "PermissionGapAnalyzer.h"
 
 #include <QUuid>
 

@@ -5,7 +5,7 @@
 #include "AppModelState.h"
 #include "AppPath.h"
 #include "CoreError.h"
-#include "PendingCore.h"
+#include "PermissionGapAnalyzer.h"
 
 #include <QFileInfo>
 
@@ -95,7 +95,7 @@ void AppModel::State::rebuildProgressCache()
             seen.insert(identity);
             const AppPermissionGap gap = PermissionGapAnalyzer::analyze(
                 app, declarationsByPath.value(identity), *config, grants, GapCoverageScope::coreAndInfoPlist);
-            ProgressSummary summary{gap.completedCount(), int(gap.expected.size())};
+            ProgressSummary summary{int(gap.completedCount()), int(gap.expected.size())};
             for (const QString &extra : extraGuidePermissionsByPath.value(identity)) {
                 const bool expected = std::any_of(gap.expected.cbegin(), gap.expected.cend(),
                                                   [&](const PermissionDefinition &d) { return d.id == extra; });

@@ -7,10 +7,11 @@
 #include "AppPath.h"
 #include "Executor.h"
 #include "L10n.h"
-#include "PendingCore.h"
 #include "PollGate.h"
 #include "Scheduler.h"
 #include "SystemSettingsLinks.h"
+#include "SystemSettingsPaneMatcher.h"
+#include "SystemSettingsReader.h"
 
 namespace velmora {
 

@@ -5,6 +5,7 @@
 #include "AgentShelfStore.h"
 #include "AppInspector.h"
 #include "AppModel.h"
+#include "DirectoryWatcher.h"
 #include "GrantLogStore.h"
 #include "ScheduledWork.h"
 #include "Executor.h"
@@ -59,6 +60,7 @@ struct AppModel::State {
     StepTransitionDirection stepTransitionDirection;
     std::unique_ptr<AgentShelfStore> shelfStore;
     std::unique_ptr<GrantLogStore> grantStore;
+    std::unique_ptr<DirectoryWatcher> watcher;
     QSet<QString> knownPaths;
     QHash<QString, QSet<QString>> candidateNamesByPath;
     bool isPollingSystemSettings = false;

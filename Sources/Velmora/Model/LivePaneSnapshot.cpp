@@ -1,38 +1,29 @@
 #include "LivePaneSnapshot.h"
 
-#include "PendingCore.h"
+#include "SystemSettingsPaneMatcher.h"
 
 namespace velmora {
-
-namespace {
-const QString screenRecordingID = QStringLiteral("screenRecording");
-const QString audioCaptureID = QStringLiteral("audioCapture");
-}
 
 std::optional<QList<LiveAppSwitchEntry>> LivePaneSnapshot::entries(const QString &requestedID,
                                                                    const std::optional<PresetConfig> &config) const
 {
-    // The title is matched afresh with the configuration in force, not the one of the reading.
-    const std::optional<QString> shownID = SystemSettingsPaneMatcher::permissionID(windowTitle, config);
-    if (!shownID)
-        return std::nullopt;
-    if (*shownID != requestedID && !(*shownID == screenRecordingID && requestedID == audioCaptureID))
+    if (!SystemSettingsPaneMatcher::windowTitleMatchesPermissionID(windowTitle, requestedID, config))
         return std::nullopt;
 
-    // The Screen Recording pane lists screen capture first and audio-only capture second.
-    if (permissionID == screenRecordingID) {
-        if (requestedID == audioCaptureID) {
+    // The Screen Recording pane shows two lists: the screen one first, the audio-only one second.
+    if (permissionID == QLatin1String("screenRecording")) {
+        if (requestedID == QLatin1String("audioCapture")) {
             if (sections.size() < 2)
                 return std::nullopt;
             return sections.at(1);
         }
-        if (requestedID == screenRecordingID)
+        if (requestedID == QLatin1String("screenRecording"))
             return sections.isEmpty() ? QList<LiveAppSwitchEntry>() : sections.first();
     }
 
     QList<LiveAppSwitchEntry> joined;
-    for (const auto &section : sections)
-        joined += section;
+    for (const QList<LiveAppSwitchEntry> &section : sections)
+        joined.append(section);
     return joined;
 }
 

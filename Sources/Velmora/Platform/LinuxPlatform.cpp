@@ -10,6 +10,9 @@
 #include "ThreadPoolExecutor.h"
 #include "TimerScheduler.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace velmora {
 
 LinuxPlatform::LinuxPlatform()
@@ -24,7 +27,17 @@ LinuxPlatform::LinuxPlatform()
 {
     Workspace::setShared(m_workspace.get());
     MainQueue::setScheduler([scheduler = m_scheduler.get()](double delaySeconds, MainQueue::Work work) {
-        scheduler->after(delaySeconds, nullptr, std::move(work));
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app)
+            return;
+        if (QThread::currentThread() == app->thread()) {
+            scheduler->after(delaySeconds, nullptr, std::move(work));
+            return;
+        }
+        // Timers belong to the main thread: start this one from there.
+        QMetaObject::invokeMethod(
+            app, [scheduler, delaySeconds, work = std::move(work)] { scheduler->after(delaySeconds, nullptr, work); },
+            Qt::QueuedConnection);
     });
 }
 

@@ -1,0 +1,90 @@
+// One run of the model on the real Linux services and the simulated settings window: an agent in
+// ~/Applications opened on its guide from the command line, its Accessibility switch seen on
+// (a mark in "grants.json") and then off (the mark removed), all through the one-second tick.
+
+#include "AppModel.h"
+#include "GrantLogStore.h"
+#include "LinuxAccessibility.h"
+#include "LinuxAppLauncher.h"
+#include "LinuxWorkspace.h"
+#include "ModelHarness.h"
+#include "SimulatedSettingsWindow.h"
+#include "ThreadPoolExecutor.h"
+#include "TimerScheduler.h"
+#include "Workspace.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+bool writeFixture(const QString &path, bool switchOn)
+{
+    const QJsonObject fixture{
+        {"trusted", true},
+        {"running", true},
+        {"window", settingsWindowJson(QStringLiteral("Accessibility"), {{switchOn ? "Agent:on" : "Agent:off"}})},
+    };
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(fixture).toJson()) >= 0 && file.commit();
+}
+
+bool marked(const QString &grantsFile, const QString &appPath)
+{
+    return GrantLogStore(grantsFile).load().isMarked(QStringLiteral("accessibility"), appPath);
+}
+
+} // namespace
+
+class tst_AppModelEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tickMarksAndUnmarksFromTheSettingsWindow()
+    {
+        ModelHarness harness;  // the temporary home; its fakes stay unused here
+        const QString app = harness.makeApp(QStringLiteral("Agent"));
+        QTemporaryDir fixtures;
+        const QString fixture = fixtures.filePath(QStringLiteral("settings.json"));
+        QVERIFY(writeFixture(fixture, true));
+
+        SimulatedSettingsWindow window(fixture);
+        LinuxAppLauncher launcher;
+        LinuxWorkspace workspace(&launcher, &window);
+        LinuxAccessibility accessibility(&window);
+        TimerScheduler scheduler;
+        ThreadPoolExecutor executor;
+        Workspace::setShared(&workspace);
+
+        AppModel::Environment environment;
+        environment.accessibility = &accessibility;
+        environment.launcher = &launcher;
+        environment.scheduler = &scheduler;
+        environment.executor = &executor;
+        environment.arguments = {QStringLiteral("lumaret"), QStringLiteral("--select"), app};
+        {
+            AppModel model(environment);
+            QCOMPARE(model.route(), AppRoute::appGuide(app));
+            QVERIFY(model.hasAccessibilityAccess());
+            QTRY_COMPARE_WITH_TIMEOUT(model.apps().size(), 1, 5000);  // found under ~/Applications
+
+            QTRY_VERIFY_WITH_TIMEOUT(marked(harness.grantsFile(), app), 5000);
+            QVERIFY(model.grants().isMarked(QStringLiteral("accessibility"), app));
+            QCOMPARE(model.liveStatus(QStringLiteral("accessibility"), app), LivePermissionStatus::enabled);
+
+            QVERIFY(writeFixture(fixture, false));
+            QTRY_VERIFY_WITH_TIMEOUT(!marked(harness.grantsFile(), app), 5000);
+            QCOMPARE(model.liveStatus(QStringLiteral("accessibility"), app), LivePermissionStatus::disabledInList);
+        }
+        Workspace::setShared(nullptr);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_AppModelEndToEnd)
+#include "tst_AppModelEndToEnd.moc"
