@@ -23,7 +23,9 @@ QStringList localFilePaths(const QMimeData *mimeData)
     for (const QUrl &url : mimeData->urls()) {
         if (!isLocalFile(url))
             continue;
-        const QString path = url.toLocalFile();
+        QUrl here = url;
+        here.setHost(QString());  // "file://localhost/..." names this machine
+        const QString path = here.toLocalFile();
         if (path.startsWith(QLatin1Char('/')))
             paths.append(path);
     }

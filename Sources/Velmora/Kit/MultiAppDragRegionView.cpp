@@ -26,18 +26,6 @@ QPointer<MultiAppDragRegionView> &runningRegion()
     return region;
 }
 
-// Everything a drop target needs: the file URLs, one item each, and our own marker.
-QMimeData *dragMimeData(const QStringList &urls)
-{
-    auto *mimeData = new QMimeData;
-    QList<QUrl> fileUrls;
-    fileUrls.reserve(urls.size());
-    for (const QString &path : urls)
-        fileUrls.append(QUrl::fromLocalFile(path));
-    mimeData->setUrls(fileUrls);
-    OwnDragMarker::mark(*mimeData);
-    return mimeData;
-}
 } // namespace
 
 MultiAppDragRegionView::MultiAppDragRegionView(QWidget *parent) : MultiAppDragRegionView(MultiAppDragRegion{}, parent) {}
@@ -70,6 +58,18 @@ QPointF MultiAppDragRegionView::iconOffset(qsizetype index)
 {
     const qreal step = pileStep * qreal(std::min(index, pileDepth));
     return {step, step};
+}
+
+QMimeData *MultiAppDragRegionView::mimeDataFor(const QStringList &urls)
+{
+    auto *mimeData = new QMimeData;
+    QList<QUrl> fileUrls;
+    fileUrls.reserve(urls.size());
+    for (const QString &path : urls)
+        fileUrls.append(QUrl::fromLocalFile(path));
+    mimeData->setUrls(fileUrls);
+    OwnDragMarker::mark(*mimeData);
+    return mimeData;
 }
 
 QPixmap MultiAppDragRegionView::dragImage(const QStringList &urls, qreal devicePixelRatio)
@@ -152,7 +152,7 @@ void MultiAppDragRegionView::runDrag(const QStringList &urls)
     runningRegion() = this;
 
     auto *drag = new QDrag(this);  // Qt deletes it when the drag is over
-    drag->setMimeData(dragMimeData(urls));
+    drag->setMimeData(mimeDataFor(urls));
     const qreal side = imageSide(urls.size());
     drag->setPixmap(dragImage(urls, devicePixelRatioF()));
     drag->setHotSpot(QPointF(side / 2, side / 2).toPoint());

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <optional>
 
+class QMimeData;
+
 namespace velmora {
 
 // The one drag source of the window: laid over a card or tile, it turns a press moved more than
@@ -30,6 +32,9 @@ public:
 
     // The region whose drag runs now, if any (one at a time per process).
     static MultiAppDragRegionView *runningDrag();
+
+    // What a drag carries: one file URL per path, and our own marker (OwnDragMarker).
+    static QMimeData *mimeDataFor(const QStringList &urls);
 
     // The drag image: icons of `imageSide` points, the one at index i moved 3·min(i, 5) points
     // right and down, the first on top; the pointer sits at the first icon's centre.
