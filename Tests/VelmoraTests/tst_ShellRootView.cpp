@@ -144,7 +144,7 @@ private slots:
 
         auto data = fileDrag({app});
         if (ownDrag)
-            OwnDragMarker::mark(data.get());
+            OwnDragMarker::mark(*data);
         const QPoint centre(410, 300);
         QDragEnterEvent enter(centre, Qt::CopyAction, data.get(), Qt::LeftButton, {});
         QApplication::sendEvent(&root, &enter);

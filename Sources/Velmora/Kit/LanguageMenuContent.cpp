@@ -8,40 +8,60 @@
 
 namespace velmora {
 
-LanguageMenuContent::LanguageMenuContent(AppModel &model, QMenu *menu)
-    : QObject(menu)
-    , m_model(model)
-    , m_menu(menu)
+namespace {
+QAction *addRow(QMenu *menu, QActionGroup *group, const LanguagePreference &value)
 {
-    connect(menu, &QMenu::aboutToShow, this, &LanguageMenuContent::rebuild);
-    // Queued: a change comes from one of this menu's own actions, which the rebuild deletes.
-    connect(&model, &AppModel::languagePreferenceChanged, this, &LanguageMenuContent::rebuild, Qt::QueuedConnection);
-    connect(&model, &AppModel::languageChanged, this, &LanguageMenuContent::rebuild, Qt::QueuedConnection);
-    rebuild();
+    auto *action = new QAction(menu);
+    action->setCheckable(true);
+    action->setData(value.rawValue());
+    group->addAction(action);
+    menu->addAction(action);
+    return action;
+}
+} // namespace
+
+LanguageMenuContent::LanguageMenuContent(AppModel &model, QMenu *menu)
+    : QObject(menu), m_model(&model), m_group(new QActionGroup(this))
+{
+    m_group->setExclusive(true);
+    m_followSystem = addRow(menu, m_group, LanguagePreference::system());
+    menu->addSeparator();
+    for (const AppLanguage language : AppLanguage::allCases()) {
+        QAction *row = addRow(menu, m_group, LanguagePreference::fixed(language));
+        row->setText(PlainText::title(language.nativeName()));
+        m_languages.append(row);
+    }
+    connect(m_group, &QActionGroup::triggered, this, [this](QAction *row) {
+        if (m_model)
+            m_model->setLanguagePreference(preferenceOf(row));
+        refresh();  // the check mark follows the model, whatever it made of the choice
+    });
+    connect(menu, &QMenu::aboutToShow, this, &LanguageMenuContent::refresh);
+    connect(&model, &AppModel::languagePreferenceChanged, this, &LanguageMenuContent::refresh);
+    connect(&model, &AppModel::languageChanged, this, &LanguageMenuContent::refresh);
+    refresh();
 }
 
-void LanguageMenuContent::rebuild()
+QList<QAction *> LanguageMenuContent::rowActions() const
 {
-    // Clearing deletes the actions; never do it from inside one of their own signals.
-    m_menu->clear();
-    auto *group = new QActionGroup(m_menu);
-    group->setExclusive(true);
-    const LanguagePreference current = m_model.languagePreference();
-    auto addRow = [&](const QString &title, const LanguagePreference &preference) {
-        QAction *action = m_menu->addAction(PlainText::title(title));
-        action->setCheckable(true);
-        action->setChecked(preference == current);
-        group->addAction(action);
-        connect(action, &QAction::triggered, &m_model, [model = &m_model, preference] {
-            model->setLanguagePreference(preference);
-        });
-    };
+    return QList<QAction *>{m_followSystem} + m_languages;
+}
+
+LanguagePreference LanguageMenuContent::preferenceOf(const QAction *row)
+{
+    return LanguagePreference::fromRawValue(row->data().toString());
+}
+
+void LanguageMenuContent::refresh()
+{
+    if (!m_model)
+        return;
     const AppLanguage systemLanguage = AppLanguage::resolve(AppLanguage::systemPreferredLanguages());
-    addRow(m_model.t(QStringLiteral("language.followSystemWithName"), {systemLanguage.nativeName()}),
-           LanguagePreference::system());
-    m_menu->addSeparator();
-    for (const AppLanguage &language : AppLanguage::allCases())
-        addRow(language.nativeName(), LanguagePreference::fixed(language));
+    m_followSystem->setText(
+        PlainText::title(m_model->t(QStringLiteral("language.followSystemWithName"), {systemLanguage.nativeName()})));
+    const LanguagePreference selected = m_model->languagePreference();
+    for (QAction *row : rowActions())
+        row->setChecked(preferenceOf(row) == selected);
 }
 
 } // namespace velmora

@@ -1,27 +1,41 @@
 #pragma once
 
-#include <QObject>
+#include "LanguagePreference.h"
 
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QActionGroup;
 class QMenu;
 
 namespace velmora {
 
 class AppModel;
 
-// The language chooser inside a menu: follow the system (naming the language that resolves to),
-// then each interface language by its native name; the chosen one is checked. Rebuilt each time
-// the menu opens and whenever the model's preference changes; choosing a row goes to the model.
-class LanguageMenuContent final : public QObject {
+// The interface-language choices, inline in a menu: "follow the system" (naming the language the
+// system resolves to, looked up again whenever the menu opens), a separator, then the six
+// languages by their native names. The model's preference carries the check mark; choosing a row
+// sets the model's preference.
+class LanguageMenuContent : public QObject {
     Q_OBJECT
-
 public:
+    // Appends the rows to `menu`, which owns this object.
     LanguageMenuContent(AppModel &model, QMenu *menu);
 
-    void rebuild();
+    // The follow-system row first, then one row per language, in menu order.
+    QList<QAction *> rowActions() const;
+    static LanguagePreference preferenceOf(const QAction *row);
+
+    // Titles and check marks from the model now.
+    void refresh();
 
 private:
-    AppModel &m_model;
-    QMenu *m_menu;
+    QPointer<AppModel> m_model;
+    QActionGroup *m_group;
+    QAction *m_followSystem;
+    QList<QAction *> m_languages;
 };
 
 } // namespace velmora

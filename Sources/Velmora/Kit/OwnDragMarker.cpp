@@ -1,33 +1,17 @@
 #include "OwnDragMarker.h"
 
-#include <QCoreApplication>
 #include <QMimeData>
-#include <QString>
 
 namespace velmora::OwnDragMarker {
 
-namespace {
-QByteArray processToken()
+void mark(QMimeData &mimeData)
 {
-    return QByteArray::number(QCoreApplication::applicationPid());
-}
-} // namespace
-
-const QString &mimeType()
-{
-    static const QString type = QStringLiteral("application/x-velmora-own-drag");
-    return type;
+    mimeData.setData(QString::fromLatin1(mimeFormat), QByteArrayLiteral("1"));
 }
 
-void mark(QMimeData *data)
+bool isMarked(const QMimeData *mimeData)
 {
-    if (data)
-        data->setData(mimeType(), processToken());
-}
-
-bool isMarked(const QMimeData *data)
-{
-    return data && data->hasFormat(mimeType()) && data->data(mimeType()) == processToken();
+    return mimeData && mimeData->hasFormat(QString::fromLatin1(mimeFormat));
 }
 
 } // namespace velmora::OwnDragMarker

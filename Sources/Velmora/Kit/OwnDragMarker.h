@@ -1,17 +1,19 @@
 #pragma once
 
+#include <QString>
+
 class QMimeData;
-class QString;
 
 namespace velmora {
 
-// Marks the data of drags that start in this process, so that our own window refuses them as
-// drops: a card dropped back onto the window must not count as an application handed over.
-// Every drag source of the application marks its QMimeData before QDrag::exec.
+// Every drag that leaves one of our drag regions carries this private format beside its file
+// URLs, so the window can tell a drop of its own drag (to be refused) from a drop from outside.
 namespace OwnDragMarker {
-const QString &mimeType();
-void mark(QMimeData *data);
-bool isMarked(const QMimeData *data);
-} // namespace OwnDragMarker
 
+inline constexpr char mimeFormat[] = "application/x-velmora-drag";
+
+void mark(QMimeData &mimeData);
+bool isMarked(const QMimeData *mimeData);
+
+} // namespace OwnDragMarker
 } // namespace velmora

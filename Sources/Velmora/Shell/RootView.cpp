@@ -4,6 +4,7 @@
 #include "AppModel.h"
 #include "DarkDropTargetOverlay.h"
 #include "DarkGlassBackdrop.h"
+#include "DropLoader.h"
 #include "NoticeColumn.h"
 #include "RootDrop.h"
 #include "RootScreens.h"
@@ -204,7 +205,7 @@ void RootView::dropEvent(QDropEvent *event)
     // Accepted at once; which files the model keeps is its own decision.
     event->acceptProposedAction();
     QPointer<AppModel> model(&m_model);
-    RootDrop::load(event->mimeData(), this, [model](const QStringList &paths) {
+    DropLoader::loadURLs(event->mimeData(), [model](const QStringList &paths) {
         if (model)
             model->handleDrop(paths);
     });

@@ -1,0 +1,316 @@
+#include "BatchHeroDragCard.h"
+
+#include "AnimatedFlag.h"
+#include "AppIconView.h"
+#include "AppLanguageEnvironment.h"
+#include "Blend.h"
+#include "DragGripDots.h"
+#include "DropShadow.h"
+#include "KitFont.h"
+#include "MicroDotGrid.h"
+#include "MultiAppDragRegionView.h"
+#include "ShapePainter.h"
+#include "TextPainter.h"
+#include "VT.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace velmora {
+
+namespace {
+constexpr qreal cornerRadius = 16;
+constexpr qreal groupSpacing = 6;
+constexpr qreal columnSpacing = 2.5;
+constexpr qreal minimumSpacer = 4;
+constexpr qreal tilePadding = 2;
+
+struct Metrics {
+    qreal height, spacing, padH, padV, iconSide, iconStep, headlinePoints, subtitlePoints;
+};
+
+Metrics metricsFor(bool pinned)
+{
+    if (pinned)
+        return {68, 10, 14, 11, 28, 17, 13, 11};
+    return {76, 14, 18, 14, 34, 22, 14.5, 12};
+}
+
+const DragHandle::Metrics handleMetrics{11, 4.5, QMarginsF(10, 5.5, 10, 5.5), QMarginsF(5, 3.5, 5, 3.5)};
+
+// One icon of the stack on its dark tile, or the single larger icon without a tile.
+class IconTile : public QWidget {
+public:
+    explicit IconTile(QWidget *parent) : QWidget(parent), m_icon(new AppIconView(QString(), 34, 3, this))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    void setLook(const QString &path, qreal iconSide, bool single)
+    {
+        m_single = single;
+        m_icon->setPath(path);
+        m_icon->setIconSize(single ? iconSide + 2 * tilePadding : iconSide);
+        m_icon->setShadowRadius(single ? 6 : 3);
+        const int side = qCeil(iconSide + 2 * tilePadding);
+        setFixedSize(side, side);
+        m_icon->move(single ? QPoint(0, 0) : QPoint(int(tilePadding), int(tilePadding)));
+        m_tileRadius = 0.28 * iconSide;
+        update();
+    }
+    QString path() const { return m_icon->path(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (m_single)
+            return;
+        QPainter painter(this);
+        ShapePainter::fill(painter, rect(), m_tileRadius, QColor::fromRgbF(0.088f, 0.092f, 0.104f, 1));
+    }
+
+private:
+    AppIconView *m_icon;
+    bool m_single = false;
+    qreal m_tileRadius = 0;
+};
+
+QFont headlineFont(const Metrics &m, AppLanguage lang)
+{
+    QFont font = KitFont::system(m.headlinePoints, QFont::DemiBold, lang);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.15);
+    return font;
+}
+
+CapsuleTag overflowPill(qsizetype count, AppLanguage lang)
+{
+    CapsuleTag tag;
+    const QFont font = KitFont::system(11, QFont::DemiBold, lang);
+    tag.content.text(QStringLiteral("+") + lang.locale().toString(count), font, VT::textSecondary());
+    tag.insets = QMarginsF(6.5, 3, 6.5, 3);
+    tag.fill = VT::white(0.075);
+    return tag;
+}
+} // namespace
+
+struct BatchHeroDragCard::Geometry {
+    Metrics m;
+    QRectF grip;
+    QRectF stack;
+    QRectF pill;  // empty without the overflow pill
+    QRectF column;
+    QRectF trailing;
+};
+
+BatchHeroDragCard::BatchHeroDragCard(const BatchHeroDragCardInputs &inputs, QWidget *parent)
+    : QWidget(parent), m_inputs(inputs), m_hover(new AnimatedFlag(this, Motion::spring(Spring{0.24, 0.78}))),
+      m_dragging(new AnimatedFlag(this, Motion::spring(Spring{0.22, 0.78}))),
+      m_grip(new DragGripDots(VT::white(0.24), 2.2, 3.2, this)), m_region(new MultiAppDragRegionView(this))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_grip->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    MultiAppDragRegion region;
+    region.urlsProvider = [this] {
+        QStringList urls;
+        for (const InstalledApp &app : m_inputs.apps)
+            urls.append(app.url);
+        return urls;
+    };
+    region.onHoverChange = [this](bool entered) {
+        m_hovering = entered;
+        applyState();
+    };
+    region.onDragStateChange = [this](bool began) {
+        m_isDragging = began;
+        applyState();
+    };
+    region.onClick = [this](Qt::KeyboardModifiers) {
+        if (m_onClickHint)
+            m_onClickHint();
+    };
+    region.onDragEnded = [this](const QStringList &urls, bool accepted) {
+        if (m_onDragEnded)
+            m_onDragEnded(urls, accepted);
+    };
+    m_region->assign(region);
+
+    connect(m_hover, &AnimatedFlag::valueChanged, this, &BatchHeroDragCard::updateLift);
+    connect(m_dragging, &AnimatedFlag::valueChanged, this, &BatchHeroDragCard::updateLift);
+    applyState();
+}
+
+BatchDragCardState BatchHeroDragCard::state() const
+{
+    return BatchDragCardState::derive(m_inputs.apps.size(), m_inputs.isPinned, m_isDragging, m_inputs.subtitleOverride,
+                                      m_inputs.targetPermissionTitle);
+}
+
+bool BatchHeroDragCard::isDragInProgress() const
+{
+    return m_region->isDragInProgress();
+}
+
+void BatchHeroDragCard::setInputs(const BatchHeroDragCardInputs &inputs)
+{
+    if (inputs == m_inputs)
+        return;
+    m_inputs = inputs;
+    applyState();
+}
+
+QStringList BatchHeroDragCard::visibleIconPaths() const
+{
+    QStringList paths;
+    for (const QWidget *tile : m_iconTiles)
+        if (tile->isVisibleTo(this))
+            paths.append(static_cast<const IconTile *>(tile)->path());
+    return paths;
+}
+
+void BatchHeroDragCard::applyState()
+{
+    const BatchDragCardState s = state();
+    const Metrics m = metricsFor(m_inputs.isPinned);
+    setFixedHeight(int(m.height));
+    m_hover->set(m_hovering);
+    m_dragging->set(m_isDragging);
+    m_grip->setColor(m_hovering || m_isDragging ? VT::white(0.68) : VT::white(0.24));
+
+    while (m_iconTiles.size() < s.visibleCount)
+        m_iconTiles.append(new IconTile(this));
+    for (qsizetype i = 0; i < m_iconTiles.size(); ++i) {
+        auto *tile = static_cast<IconTile *>(m_iconTiles[i]);
+        const bool shown = i < s.visibleCount;
+        tile->setVisible(shown);
+        if (shown)
+            tile->setLook(m_inputs.apps[i].url, m.iconSide, s.visibleCount == 1);
+    }
+    // The front icon is drawn above the ones after it.
+    for (qsizetype i = s.visibleCount - 1; i >= 0; --i)
+        m_iconTiles[i]->raise();
+    setAccessibleName(m_inputs.headline);
+    setAccessibleDescription(s.subtitleText(AppLanguageEnvironment::of(this)));
+    placeChildren();
+    updateLift();
+    update();
+}
+
+BatchHeroDragCard::Geometry BatchHeroDragCard::geometryFor(const BatchDragCardState &s) const
+{
+    const AppLanguage lang = AppLanguageEnvironment::of(this);
+    Geometry g{metricsFor(m_inputs.isPinned), {}, {}, {}, {}, {}};
+    const Metrics &m = g.m;
+    const QRectF content = QRectF(rect()).adjusted(m.padH, m.padV, -m.padH, -m.padV);
+    const qreal midY = content.center().y();
+    qreal x = content.left();
+    const QSizeF grip = m_grip->sizeHint();
+    g.grip = QRectF(x, midY - grip.height() / 2, grip.width(), grip.height());
+    x += grip.width() + m.spacing;
+
+    const qreal tile = m.iconSide + 2 * tilePadding;
+    const qreal stackWidth = s.visibleCount == 0 ? 0 : m.iconStep * qreal(s.visibleCount - 1) + tile;
+    g.stack = QRectF(x, midY - tile / 2, stackWidth, tile);
+    x += stackWidth;
+    if (s.showsOverflowPill) {
+        const QSizeF pill = overflowPill(s.overflowCount, lang).size();
+        g.pill = QRectF(x + groupSpacing, midY - pill.height() / 2, pill.width(), pill.height());
+        x = g.pill.right();
+    }
+    if (stackWidth > 0 || s.showsOverflowPill)
+        x += m.spacing;
+
+    const QSizeF trailing = DragHandle::tag(s.handle, handleMetrics, 0, 0, m_isDragging, lang).size();
+    g.trailing = QRectF(content.right() - trailing.width(), midY - trailing.height() / 2, trailing.width(), trailing.height());
+    const qreal columnRight = g.trailing.left() - 2 * m.spacing - minimumSpacer;
+    g.column = QRectF(x, content.top(), qMax<qreal>(0, columnRight - x), content.height());
+    return g;
+}
+
+void BatchHeroDragCard::placeChildren()
+{
+    const Geometry g = geometryFor(state());
+    m_grip->setGeometry(g.grip.toRect());
+    for (qsizetype i = 0; i < m_iconTiles.size(); ++i)
+        m_iconTiles[i]->move(QPointF(g.stack.left() + g.m.iconStep * qreal(i), g.stack.top()).toPoint());
+    m_region->setGeometry(rect());
+    m_region->raise();
+}
+
+void BatchHeroDragCard::updateLift()
+{
+    const qreal lift = qMax(m_hover->value(), m_dragging->value());
+    DropShadow::apply(this, Blend::mix(VT::black(0.22), VT::black(0.38), lift), Blend::mix(8, 14, lift),
+                      QPointF(0, Blend::mix(3, 6, lift)));
+    update();
+}
+
+QSize BatchHeroDragCard::sizeHint() const
+{
+    return QSize(460, int(metricsFor(m_inputs.isPinned).height));
+}
+
+QSize BatchHeroDragCard::minimumSizeHint() const
+{
+    return QSize(240, int(metricsFor(m_inputs.isPinned).height));
+}
+
+bool BatchHeroDragCard::event(QEvent *event)
+{
+    if (AppLanguageEnvironment::isLanguageEvent(event))
+        applyState();
+    return QWidget::event(event);
+}
+
+void BatchHeroDragCard::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeChildren();
+}
+
+void BatchHeroDragCard::paintEvent(QPaintEvent *)
+{
+    const BatchDragCardState s = state();
+    const Geometry g = geometryFor(s);
+    const AppLanguage lang = AppLanguageEnvironment::of(this);
+    const qreal hover = m_hover->value();
+    const qreal dragging = m_dragging->value();
+    const qreal lifted = qMax(hover, dragging);
+    const QRectF box = rect();
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    ShapePainter::fill(painter, box, cornerRadius, Blend::mix(VT::elevatedSurfaceGradient(false), VT::elevatedSurfaceGradient(true), lifted));
+
+    painter.save();
+    painter.setClipPath(ShapePainter::roundedRect(box, cornerRadius));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(VT::white(Blend::mix(0.015, 0.045, hover)));
+    for (const QRectF &dot : MicroDotGrid::dotRects(box.size(), 16, 1.05))
+        painter.drawEllipse(dot);
+    painter.restore();
+
+    painter.setOpacity(1 - dragging);
+    ShapePainter::strokeInside(painter, box, cornerRadius, Blend::mix(VT::specularRim(false), VT::specularRim(true), hover),
+                               m_hovering ? 0.95 : 0.8);
+    painter.setOpacity(dragging);
+    ShapePainter::strokeInside(painter, box, cornerRadius, VT::verticalGradient({VT::white(0.58), VT::white(0.22)}), 1.1);
+    painter.setOpacity(1);
+
+    if (!g.pill.isEmpty())
+        overflowPill(s.overflowCount, lang).paint(painter, g.pill);
+
+    const QFont headline = headlineFont(g.m, lang);
+    const QFont subtitle = KitFont::system(g.m.subtitlePoints, QFont::Normal, lang);
+    const qreal headlineHeight = QFontMetricsF(headline).height();
+    const qreal subtitleHeight = QFontMetricsF(subtitle).height();
+    const qreal top = g.column.center().y() - (headlineHeight + columnSpacing + subtitleHeight) / 2;
+    TextPainter::line(painter, QRectF(g.column.left(), top, g.column.width(), headlineHeight), m_inputs.headline, headline,
+                      VT::textPrimary());
+    TextPainter::line(painter, QRectF(g.column.left(), top + headlineHeight + columnSpacing, g.column.width(), subtitleHeight),
+                      s.subtitleText(lang), subtitle, Blend::mix(VT::textSecondary(), VT::withOpacity(VT::textPrimary(), 0.86), lifted));
+
+    DragHandle::tag(s.handle, handleMetrics, hover, dragging, m_isDragging, lang).paint(painter, g.trailing);
+}
+
+} // namespace velmora
