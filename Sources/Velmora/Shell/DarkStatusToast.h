@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FloatingCapsule.h"
+
 #include <QWidget>
 
 namespace velmora {
@@ -20,7 +22,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QFont textFont() const;
+    FloatingCapsule::LabelRow row() const;
 
     QString m_text;
 };
