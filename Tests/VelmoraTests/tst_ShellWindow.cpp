@@ -1,8 +1,10 @@
+#include "AppLanguageEnvironment.h"
 #include "AppMenuCommands.h"
 #include "L10n.h"
 #include "MainWindow.h"
 #include "ModelHarness.h"
 #include "PrimaryActionProvider.h"
+#include "RootView.h"
 
 #include <QAction>
 #include <QMenu>
@@ -74,6 +76,8 @@ private slots:
             QVERIFY2(expected != key && translated.contains(expected), qPrintable(key));
         }
         QVERIFY(!translated.contains(QStringLiteral("Navigate")));
+        // The screens and kit components below read the same language.
+        QCOMPARE(AppLanguageEnvironment::of(window.rootView()->currentScreen()), language);
     }
 
     // Checking the item pins and opens the pane in focus at once; unchecking only unpins.

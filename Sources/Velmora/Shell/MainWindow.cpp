@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AppMenuCommands.h"
+#include "AppLanguageEnvironment.h"
 #include "AppModel.h"
 #include "DarkGlassBackdrop.h"
 #include "PrimaryActionProvider.h"
@@ -40,7 +41,16 @@ MainWindow::MainWindow(AppModel &model, QWidget *parent)
         return dynamic_cast<PrimaryActionProvider *>(m_root->currentScreen());
     });
     connect(&m_model, &AppModel::isPinnedChanged, this, &MainWindow::syncMenuBar);
+    connect(&m_model, &AppModel::languageChanged, this, &MainWindow::syncLanguage);
     syncMenuBar();
+    syncLanguage();
+}
+
+void MainWindow::syncLanguage()
+{
+    // Every screen and kit component below reads its language from here.
+    setLocale(m_model.language().locale());
+    AppLanguageEnvironment::set(this, m_model.language());
 }
 
 bool MainWindow::hasInWindowMenuBar() const

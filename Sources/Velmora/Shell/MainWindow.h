@@ -32,6 +32,7 @@ protected:
 
 private:
     void syncMenuBar();
+    void syncLanguage();
 
     AppModel &m_model;
     RootView *m_root;
