@@ -186,6 +186,23 @@ int main(int argc, char **argv)
     measurePolls(false, "steady pane (nothing changes)");
     measurePolls(true, "every switch flips (300 marks change, one save)");
 
+    // Two main-thread operations the screens trigger often, for scale.
+    const QString someApp = model.apps().at(appCount / 2).url;
+    std::vector<double> stepBuilds;
+    std::vector<double> shelfEdits;
+    for (int round = 0; round < iterations; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        model.buildSteps(someApp);
+        stepBuilds.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.restart();
+        model.pinToShelf(someApp);
+        shelfEdits.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("-- guide and shelf\n");
+    print("the steps of one app", stepBuilds);
+    print("one shelf edit (pin, save, derived lists)", shelfEdits);
+
     std::vector<double> rescans;
     executor.clear();
     for (int round = 0; round < std::max(3, iterations / 5); ++round) {

@@ -206,11 +206,11 @@ void AppModel::inspect(const QString &appPath)
             State::Batch applyBatch(*d);
             d->set(d->isInspecting, false, &AppModel::isInspectingChanged);
             if (d->inspection) {
-                AppInspection signed_ = *d->inspection;
-                signed_.isSandboxed = result.entitlements.isSandboxed;
-                signed_.entitlementKeys = result.entitlements.keys;
-                signed_.signingInfo = result.summary;
-                d->set(d->inspection, std::optional<AppInspection>(std::move(signed_)), &AppModel::inspectionChanged);
+                AppInspection withSignature = *d->inspection;
+                withSignature.isSandboxed = result.entitlements.isSandboxed;
+                withSignature.entitlementKeys = result.entitlements.keys;
+                withSignature.signingInfo = result.summary;
+                d->set(d->inspection, std::optional<AppInspection>(std::move(withSignature)), &AppModel::inspectionChanged);
             }
         });
 }

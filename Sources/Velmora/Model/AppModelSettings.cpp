@@ -82,7 +82,7 @@ const QList<AppModel::State::LiveCandidate> &AppModel::State::currentLiveCandida
     // Every application that may own a row, each once: the shelf, the catalogue, the inspected one.
     liveCandidates.clear();
     QSet<QString> gathered;
-    const auto gather = [&](const QString &path, const QString &url, const QString &name) {
+    const auto gather = [&](const QString &path, const QString &url, const std::optional<QString> &name) {
         if (gathered.contains(path))
             return;
         gathered.insert(path);
@@ -93,7 +93,7 @@ const QList<AppModel::State::LiveCandidate> &AppModel::State::currentLiveCandida
             gather(app.id(), app.url, app.name);
     if (inspectedAppURL) {
         const QString path = standardizedPath(*inspectedAppURL);
-        gather(path, path, inspection ? inspection->displayName : QString());
+        gather(path, path, inspection ? std::optional<QString>(inspection->displayName) : std::nullopt);
     }
     liveCandidatesStale = false;
     return liveCandidates;

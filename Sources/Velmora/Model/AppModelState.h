@@ -77,7 +77,7 @@ struct AppModel::State {
     struct LiveCandidate {
         QString path;
         QString url;
-        QString name;
+        std::optional<QString> name;  // none for an inspected app whose inspection is gone
     };
     QList<LiveCandidate> liveCandidates;
     bool liveCandidatesStale = true;
