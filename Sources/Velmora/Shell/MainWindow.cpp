@@ -8,6 +8,7 @@
 #include "RootView.h"
 #include "VT.h"
 #include "WindowPinBridge.h"
+#include "WindowResizeHandles.h"
 
 #include <QMenuBar>
 #include <QShowEvent>
@@ -29,6 +30,7 @@ MainWindow::MainWindow(AppModel &model, QWidget *parent)
     setPalette(dark);
     setCentralWidget(m_root);
     m_root->setPinBridge(m_pinBridge);
+    new WindowResizeHandles(this);
 
     QMenuBar *bar = menuBar();
     bar->setStyleSheet(QStringLiteral(
