@@ -27,6 +27,15 @@ void DarkStatusToast::setText(const QString &text)
     update();
 }
 
+void DarkStatusToast::setOpacity(qreal opacity)
+{
+    opacity = std::clamp(opacity, 0.0, 1.0);
+    if (opacity == m_opacity)
+        return;
+    m_opacity = opacity;
+    update();
+}
+
 FloatingCapsule::LabelRow DarkStatusToast::row() const
 {
     FloatingCapsule::LabelRow row;
@@ -52,6 +61,7 @@ QSize DarkStatusToast::sizeHint() const
 void DarkStatusToast::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.setOpacity(m_opacity);
     row().paint(painter, QRectF(rect()));
 }
 

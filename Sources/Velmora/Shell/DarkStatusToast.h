@@ -15,6 +15,8 @@ public:
 
     void setText(const QString &text);
     QString text() const { return m_text; }
+    // While it comes and goes.
+    void setOpacity(qreal opacity);
     QSize sizeHint() const override;
 
 protected:
@@ -25,6 +27,7 @@ private:
     FloatingCapsule::LabelRow row() const;
 
     QString m_text;
+    qreal m_opacity = 1;
 };
 
 } // namespace velmora

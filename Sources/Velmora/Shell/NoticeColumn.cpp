@@ -77,6 +77,7 @@ void NoticeColumn::relayout()
     };
     place(m_banner, m_bannerShown->value(), bannerVisible);
     place(m_toast, m_toastShown->value(), toastVisible);
+    m_toast->setOpacity(m_toastShown->value());
 }
 
 } // namespace velmora
