@@ -80,6 +80,22 @@ private slots:
         QFETCH(QStringList, expected);
         QCOMPARE(AppDelegate::documentArguments(arguments, QStringLiteral("/work")), expected);
     }
+
+    void documentsFromLaterLaunch_data()
+    {
+        QTest::addColumn<QStringList>("received");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("absolute kept") << QStringList{"/x/A.app"} << QStringList{"/x/A.app"};
+        QTest::newRow("relative and empty dropped") << QStringList{"A.app", "", "/x/B.app"} << QStringList{"/x/B.app"};
+        QTest::newRow("dots cleaned") << QStringList{"/x/../y/./A.app"} << QStringList{"/y/A.app"};
+        QTest::newRow("a URL is not a path") << QStringList{"file:///x/A.app"} << QStringList{};
+    }
+    void documentsFromLaterLaunch()
+    {
+        QFETCH(QStringList, received);
+        QFETCH(QStringList, expected);
+        QCOMPARE(AppDelegate::documentsFromLaterLaunch(received), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_ShellDocuments)

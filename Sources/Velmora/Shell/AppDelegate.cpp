@@ -31,6 +31,16 @@ QStringList documentArguments(const QStringList &arguments, const QString &worki
     return documents;
 }
 
+QStringList documentsFromLaterLaunch(const QStringList &received)
+{
+    QStringList paths;
+    for (const QString &document : received) {
+        if (!document.isEmpty() && QDir::isAbsolutePath(document))
+            paths.append(QDir::cleanPath(document));
+    }
+    return paths;
+}
+
 std::optional<QString> firstAppBundle(const QStringList &paths)
 {
     for (const QString &path : paths) {

@@ -11,6 +11,9 @@ namespace AppDelegate {
 // The positional arguments (not option words, not their values), made absolute against
 // `workingDirectory`, in order. `arguments` starts with the program's own path.
 QStringList documentArguments(const QStringList &arguments, const QString &workingDirectory);
+// What a later launch handed over is outside input: only absolute paths count, cleaned of "."
+// and ".." parts; anything else (relative paths, empty entries) is dropped.
+QStringList documentsFromLaterLaunch(const QStringList &received);
 // The first application bundle among the paths; the rest are ignored, bundles included.
 std::optional<QString> firstAppBundle(const QStringList &paths);
 // Posts "VelmoraOpenApp" with the file URL of that first bundle; nothing when there is none.

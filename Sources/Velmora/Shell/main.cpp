@@ -59,17 +59,6 @@ QString instanceSocketName()
     return runtime + QStringLiteral("/Velmora.socket");
 }
 
-// What a later launch hands over is outside input: only absolute paths count.
-QStringList absolutePaths(const QStringList &documents)
-{
-    QStringList paths;
-    for (const QString &document : documents) {
-        if (QDir::isAbsolutePath(document))
-            paths.append(QDir::cleanPath(document));
-    }
-    return paths;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -107,7 +96,7 @@ int main(int argc, char *argv[])
             QTimer::singleShot(0, &model, [&model] { model.refreshAccessibilityTrustAndPoll(); });
     });
     QObject::connect(&instance, &SingleInstance::documentsReceived, &window, [&window](const QStringList &received) {
-        AppDelegate::openDocuments(absolutePaths(received));
+        AppDelegate::openDocuments(AppDelegate::documentsFromLaterLaunch(received));
         window.raise();
         window.activateWindow();
     });
