@@ -1,3 +1,5 @@
+#include "ChromeButton.h"
+#include "DarkNewAppBanner.h"
 #include "DarkStatusToast.h"
 #include "ModelHarness.h"
 #include "NoticeColumn.h"
@@ -123,6 +125,38 @@ private slots:
             QVERIFY(receiver != toast);
         auto *first = qobject_cast<QWidget *>(recorder.receivers.first().data());
         QVERIFY(first && root.currentScreen()->isAncestorOf(first));
+    }
+
+    // The new-app banner's two buttons both clear the notice; only one opens the guide.
+    void newAppBanner_data()
+    {
+        QTest::addColumn<bool>("configure");
+        QTest::newRow("set up") << true;
+        QTest::newRow("close") << false;
+    }
+    void newAppBanner()
+    {
+        QFETCH(bool, configure);
+        ModelHarness harness;
+        harness.makeApp("Old");
+        AppModel &model = harness.startScanned();
+        RootView root(model);
+        root.resize(820, 600);
+        root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&root));
+
+        const QString added = harness.makeApp("Newcomer");
+        model.refreshCatalog(false);
+        harness.settle();
+        QVERIFY(model.notice());
+        DarkNewAppBanner *banner = root.noticeColumn()->banner();
+        QTRY_VERIFY(banner->isVisible() && banner->y() >= NoticeColumn::topInset);
+
+        ChromeButton *button = configure ? banner->configureButton() : banner->closeButton();
+        QTest::mouseClick(root.windowHandle(), Qt::LeftButton, {}, button->mapTo(&root, button->rect().center()));
+        QVERIFY(!model.notice());
+        QCOMPARE(model.route(), configure ? AppRoute::appGuide(added) : AppRoute::home());
+        QTRY_VERIFY(!banner->isVisible());
     }
 
     // A drop is accepted at once and reaches the model in a later turn; a drag that started in

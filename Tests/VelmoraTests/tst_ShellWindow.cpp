@@ -5,10 +5,12 @@
 #include "ModelHarness.h"
 #include "PrimaryActionProvider.h"
 #include "RootView.h"
+#include "WindowPinBridge.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 using namespace velmora;
@@ -110,6 +112,26 @@ private slots:
 
         model.togglePinned();  // from a screen's pin button: the check mark follows
         QVERIFY(pin->isChecked());
+    }
+
+    // The window follows the pin state, and the route's pinned height while pinned.
+    void windowFollowsPinAndRoute()
+    {
+        ModelHarness harness;
+        AppModel &model = harness.start();
+        MainWindow window(model);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect normal = window.geometry();
+        const QRect available = window.screen()->availableGeometry();
+
+        model.setIsPinned(true);
+        QTRY_COMPARE(window.geometry(), WindowPinBridge::pinnedFrame(available, RootView::pinnedHeight(AppRoute::home())));
+        model.openPermissionStage(QStringLiteral("camera"));
+        QTRY_COMPARE(window.geometry(),
+                     WindowPinBridge::pinnedFrame(available, RootView::pinnedHeight(AppRoute::permissionStage("camera"))));
+        model.goHome();  // unpins first
+        QTRY_COMPARE(window.geometry(), normal);
     }
 
     // Ctrl+Return runs the screen's primary action exactly once; without one, the menu's own
