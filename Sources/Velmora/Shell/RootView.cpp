@@ -4,6 +4,7 @@
 #include "AppModel.h"
 #include "DarkDropTargetOverlay.h"
 #include "DarkGlassBackdrop.h"
+#include "DragGuard.h"
 #include "DropLoader.h"
 #include "NoticeColumn.h"
 #include "RootDrop.h"
@@ -131,7 +132,8 @@ void RootView::showRoute(const AppRoute &route, bool animate)
         if (animate && isVisible())
             outgoing = m_screen->grab();
         m_screen->hide();
-        m_screen->deleteLater();
+        // A drag from the old screen may still be running (it spins the event loop).
+        DragGuard::deleteLaterWhenIdle(m_screen);
     }
     QWidget *screen = m_screens->build(route);
     screen->setParent(m_canvas);
