@@ -2,6 +2,7 @@
 # Starts the demo under a virtual X display and saves a picture of every route, normal and
 # pinned, into a folder that it prints at the end. Usage: tools/screenshots.sh [output folder]
 # (default build/screenshots). Extra app options may follow after `--`, e.g. `-- --lang ja`.
+# No window manager runs: without one the app places its window (normal or pinned) itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD

@@ -15,6 +15,8 @@
 #include "VT.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 
@@ -97,7 +99,7 @@ DarkNewAppBanner::DarkNewAppBanner(AppModel &model, QWidget *parent)
     row->addSpacing(8);
     row->addWidget(m_configure);
     row->addWidget(m_close);
-    DropShadow::apply(this, VT::black(0.45), 16, QPointF(0, 6));
+    applyShadow();
 
     connect(m_configure, &QAbstractButton::clicked, this, &DarkNewAppBanner::configure);
     connect(m_close, &QAbstractButton::clicked, this, [this] { m_model.clearNotice(); });
@@ -110,6 +112,27 @@ void DarkNewAppBanner::setNotice(const NewAppNotice &notice)
     m_notice = notice;
     m_icon->setPath(notice.app.url);
     retranslate();
+}
+
+void DarkNewAppBanner::applyShadow()
+{
+    DropShadow::apply(this, VT::black(0.45), 16, QPointF(0, 6));
+}
+
+void DarkNewAppBanner::setOpacity(qreal opacity)
+{
+    // A widget carries one graphics effect: the fade while moving, the shadow at rest.
+    if (opacity >= 1) {
+        if (!qobject_cast<QGraphicsDropShadowEffect *>(graphicsEffect()))
+            applyShadow();
+        return;
+    }
+    auto *fade = qobject_cast<QGraphicsOpacityEffect *>(graphicsEffect());
+    if (!fade) {
+        fade = new QGraphicsOpacityEffect(this);
+        setGraphicsEffect(fade);
+    }
+    fade->setOpacity(std::max(opacity, 0.0));
 }
 
 void DarkNewAppBanner::retranslate()

@@ -25,6 +25,8 @@ public:
     const NewAppNotice &notice() const { return m_notice; }
     ChromeButton *configureButton() const { return m_configure; }
     ChromeButton *closeButton() const { return m_close; }
+    // While it comes and goes; fully shown, it casts its shadow instead.
+    void setOpacity(qreal opacity);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -32,6 +34,7 @@ protected:
 private:
     void retranslate();
     void configure();
+    void applyShadow();
 
     AppModel &m_model;
     NewAppNotice m_notice;

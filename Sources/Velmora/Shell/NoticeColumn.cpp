@@ -78,6 +78,7 @@ void NoticeColumn::relayout()
     place(m_banner, m_bannerShown->value(), bannerVisible);
     place(m_toast, m_toastShown->value(), toastVisible);
     m_toast->setOpacity(m_toastShown->value());
+    m_banner->setOpacity(m_bannerShown->isOn() && m_bannerShown->value() >= 0.999 ? 1.0 : m_bannerShown->value());
 }
 
 } // namespace velmora
