@@ -42,18 +42,18 @@ void DarkDropTargetOverlay::paintEvent(QPaintEvent *)
     const qreal half = dashWidth / 2;
     painter.drawPath(ShapePainter::roundedRect(frame.adjusted(half, half, -half, -half), frameRadius - half));
 
-    FloatingCapsule::LabelRow label;
-    label.symbol = QStringLiteral("arrow.down.app");
-    label.symbolPoints = 16;
-    label.symbolColor = VT::textPrimary();
-    label.text = text();
-    label.font = KitFont::system(14.5, QFont::DemiBold, AppLanguageEnvironment::of(this));
-    label.textColor = VT::textPrimary();
-    label.spacing = 9;
-    label.horizontalInset = 20;
-    label.verticalInset = 12;
-    label.rim = FloatingCapsule::overlayRim();
-    label.rimWidth = 0.8;
+    const FloatingCapsule::LabelRow label{
+        .symbol = QStringLiteral("arrow.down.app"),
+        .symbolPoints = 16,
+        .symbolColor = VT::textPrimary(),
+        .text = text(),
+        .font = KitFont::system(14.5, QFont::DemiBold, AppLanguageEnvironment::of(this)),
+        .textColor = VT::textPrimary(),
+        .spacing = 9,
+        .horizontalInset = 20,
+        .verticalInset = 12,
+        .rim = FloatingCapsule::overlayRim(),
+        .rimWidth = 0.8};
     QRectF capsule(QPointF(), label.size());
     capsule.setWidth(std::min(capsule.width(), frame.width()));
     capsule.moveCenter(QRectF(rect()).center());

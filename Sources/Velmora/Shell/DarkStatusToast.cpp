@@ -38,19 +38,17 @@ void DarkStatusToast::setOpacity(qreal opacity)
 
 FloatingCapsule::LabelRow DarkStatusToast::row() const
 {
-    FloatingCapsule::LabelRow row;
-    row.symbol = QStringLiteral("checkmark.circle.fill");
-    row.symbolPoints = 12;
-    row.symbolColor = VT::emerald();
-    row.text = m_text;
-    row.font = KitFont::system(12, QFont::Medium, AppLanguageEnvironment::of(this));
-    row.textColor = VT::textPrimary();
-    row.spacing = 6;
-    row.horizontalInset = 13;
-    row.verticalInset = 7;
-    row.rim = FloatingCapsule::noticeRim();
-    row.rimWidth = 0.75;
-    return row;
+    return {.symbol = QStringLiteral("checkmark.circle.fill"),
+            .symbolPoints = 12,
+            .symbolColor = VT::emerald(),
+            .text = m_text,
+            .font = KitFont::system(12, QFont::Medium, AppLanguageEnvironment::of(this)),
+            .textColor = VT::textPrimary(),
+            .spacing = 6,
+            .horizontalInset = 13,
+            .verticalInset = 7,
+            .rim = FloatingCapsule::noticeRim(),
+            .rimWidth = 0.75};
 }
 
 QSize DarkStatusToast::sizeHint() const
