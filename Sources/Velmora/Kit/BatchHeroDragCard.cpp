@@ -11,6 +11,7 @@
 #include "MultiAppDragRegionView.h"
 #include "ShapePainter.h"
 #include "TextPainter.h"
+#include "UnitInterval.h"
 #include "VT.h"
 
 #include <QFontMetricsF>
@@ -239,7 +240,7 @@ void BatchHeroDragCard::placeChildren()
 
 void BatchHeroDragCard::updateLift()
 {
-    const qreal lift = qMax(m_hover->value(), m_dragging->value());
+    const qreal lift = unitInterval(qMax(m_hover->value(), m_dragging->value()));
     DropShadow::apply(this, Blend::mix(VT::black(0.22), VT::black(0.38), lift), Blend::mix(8, 14, lift),
                       QPointF(0, Blend::mix(3, 6, lift)));
     update();
@@ -273,8 +274,8 @@ void BatchHeroDragCard::paintEvent(QPaintEvent *)
     const BatchDragCardState s = state();
     const Geometry g = geometryFor(s);
     const AppLanguage lang = AppLanguageEnvironment::of(this);
-    const qreal hover = m_hover->value();
-    const qreal dragging = m_dragging->value();
+    const qreal hover = unitInterval(m_hover->value());
+    const qreal dragging = unitInterval(m_dragging->value());
     const qreal lifted = qMax(hover, dragging);
     const QRectF box = rect();
 

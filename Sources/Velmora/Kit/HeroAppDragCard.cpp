@@ -14,6 +14,7 @@
 #include "ShapePainter.h"
 #include "SymbolView.h"
 #include "TextPainter.h"
+#include "UnitInterval.h"
 #include "VT.h"
 
 #include <QFontMetricsF>
@@ -268,7 +269,7 @@ void HeroAppDragCard::placeChildren()
 
 void HeroAppDragCard::updateLift()
 {
-    const qreal lift = Blend::mix(qMax(m_hover->value(), m_dragging->value()), 0.0, m_locked->value());
+    const qreal lift = unitInterval(Blend::mix(qMax(m_hover->value(), m_dragging->value()), 0.0, m_locked->value()));
     DropShadow::apply(this, Blend::mix(VT::black(0.24), VT::black(0.44), lift), Blend::mix(10, 18, lift),
                       QPointF(0, Blend::mix(4, 8, lift)));
 }
@@ -301,9 +302,9 @@ void HeroAppDragCard::paintEvent(QPaintEvent *)
     const HeroDragCardState s = state();
     const Geometry g = geometryFor(s);
     const AppLanguage lang = AppLanguageEnvironment::of(this);
-    const qreal hover = m_hover->value();
-    const qreal dragging = m_dragging->value();
-    const qreal locked = m_locked->value();
+    const qreal hover = unitInterval(m_hover->value());
+    const qreal dragging = unitInterval(m_dragging->value());
+    const qreal locked = unitInterval(m_locked->value());
     const qreal lifted = qMax(hover, dragging);
     const QRectF box = rect();
 
@@ -327,7 +328,7 @@ void HeroAppDragCard::paintEvent(QPaintEvent *)
     // Rim: neutral, bright while dragging, in the protection's tint while locked.
     const bool rimHovered = m_view.hovering || m_inputs.settingsOpened;
     painter.setOpacity((1 - locked) * (1 - dragging));
-    ShapePainter::strokeInside(painter, box, cornerRadius, Blend::mix(VT::specularRim(false), VT::specularRim(true), qMax(hover, m_opened->value())),
+    ShapePainter::strokeInside(painter, box, cornerRadius, Blend::mix(VT::specularRim(false), VT::specularRim(true), qMax(hover, unitInterval(m_opened->value()))),
                                rimHovered ? 0.95 : 0.8);
     painter.setOpacity((1 - locked) * dragging);
     ShapePainter::strokeInside(painter, box, cornerRadius, VT::verticalGradient({VT::white(0.58), VT::white(0.22)}), 1.1);
