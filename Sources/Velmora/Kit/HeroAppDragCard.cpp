@@ -261,8 +261,7 @@ void HeroAppDragCard::placeChildren()
     const qreal badge = g.m.badgeSide;
     m_badge->setGeometry(QRectF(g.icon.right() + 4 - badge, g.icon.bottom() + 3 - badge, badge, badge).toRect());
     m_badge->raise();
-    if (m_redrag->isVisible())
-        m_redrag->setGeometry(g.trailing.toRect());
+    m_redrag->setGeometry(g.trailing.toRect());
     m_region->setGeometry(rect());
     m_region->raise();
 }
