@@ -1,3 +1,4 @@
+#include "MicroDotGrid.h"
 #include "WrappingFlowLayout.h"
 
 #include <QVBoxLayout>
@@ -29,6 +30,8 @@ private slots:
     void arrange();
     void layoutPlacesWidgets();
     void cappedHostGrowsToItsRows();
+    void dotGridCells_data();
+    void dotGridCells();
 };
 
 void KitLayoutTest::arrange_data()
@@ -105,6 +108,34 @@ void KitLayoutTest::cappedHostGrowsToItsRows()
     column.show();
     stack->activate();
     QCOMPARE(host->height(), 48);
+}
+
+void KitLayoutTest::dotGridCells_data()
+{
+    QTest::addColumn<QSizeF>("canvas");
+    QTest::addColumn<qreal>("spacing");
+    QTest::addColumn<qreal>("dotSize");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QRectF>("first");
+    QTest::addColumn<QRectF>("last");
+    // One more column and row than fit whole: the last centres lie past the edges.
+    QTest::newRow("100 by 40") << QSizeF(100, 40) << 10.0 << 2.0 << 55 << QRectF(4, 4, 2, 2) << QRectF(104, 44, 2, 2);
+    QTest::newRow("smaller than a cell") << QSizeF(5, 5) << 10.0 << 2.0 << 1 << QRectF(4, 4, 2, 2) << QRectF(4, 4, 2, 2);
+    QTest::newRow("no spacing draws nothing") << QSizeF(100, 40) << 0.0 << 2.0 << 0 << QRectF() << QRectF();
+}
+
+void KitLayoutTest::dotGridCells()
+{
+    QFETCH(QSizeF, canvas);
+    QFETCH(qreal, spacing);
+    QFETCH(qreal, dotSize);
+    QFETCH(int, count);
+    QFETCH(QRectF, first);
+    QFETCH(QRectF, last);
+    const QList<QRectF> dots = MicroDotGrid::dotRects(canvas, spacing, dotSize);
+    QCOMPARE(dots.size(), count);
+    QCOMPARE(dots.value(0), first);
+    QCOMPARE(dots.value(dots.size() - 1), last);
 }
 
 QTEST_MAIN(KitLayoutTest)

@@ -1,8 +1,12 @@
+#include "AppLanguageEnvironment.h"
+#include "PermissionBadge.h"
 #include "PermissionVisualSpec.h"
+#include "PresetStore.h"
 #include "SymbolCatalog.h"
 #include "SymbolIcon.h"
 
 #include <QSvgRenderer>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace velmora;
@@ -16,6 +20,8 @@ private slots:
     void unknownNamesDrawTheFallback();
     void permissionLooks_data();
     void permissionLooks();
+    void builtInPermissionsDrawMappedSymbols();
+    void badgeNamesItsPermission();
 };
 
 void KitSymbolsTest::everyInterfaceSymbolHasAnIcon_data()
@@ -97,6 +103,44 @@ void KitSymbolsTest::permissionLooks()
     const PermissionVisualSpec spec = PermissionVisualSpec::spec(id, fallback);
     QCOMPARE(spec.symbol, symbol);
     QCOMPARE(spec.accent == PermissionVisualSpec::spec("no such id", "x").accent, neutral);
+}
+
+void KitSymbolsTest::builtInPermissionsDrawMappedSymbols()
+{
+    const PresetConfig config = PresetStore::loadBundled();
+    QVERIFY(!config.permissions.isEmpty());
+    for (const PermissionDefinition &permission : config.permissions) {
+        QVERIFY2(SymbolCatalog::isMapped(permission.symbolName()), qPrintable(permission.symbolName()));
+        const QString drawn = PermissionVisualSpec::spec(permission.id, permission.symbolName()).symbol;
+        QVERIFY2(SymbolCatalog::isMapped(drawn), qPrintable(drawn));
+    }
+}
+
+void KitSymbolsTest::badgeNamesItsPermission()
+{
+    const PresetConfig config = PresetStore::loadBundled();
+    const PermissionDefinition camera = *std::find_if(config.permissions.begin(), config.permissions.end(),
+                                                      [](const auto &p) { return p.id == "camera"; });
+    QWidget screen;
+    AppLanguageEnvironment::set(&screen, AppLanguage::ja);
+    auto *badge = new PermissionBadge(camera, 40, false, &screen);
+    QCOMPARE(badge->accessibleName(), camera.localizedShortTitle(AppLanguage::ja));
+    QCOMPARE(badge->symbol(), "camera");
+    AppLanguageEnvironment::set(&screen, AppLanguage::es);
+    QCOMPARE(badge->accessibleName(), camera.localizedShortTitle(AppLanguage::es));
+
+    // A title from the user's copy is shown as text.
+    PermissionDefinition custom = camera;
+    custom.id = "customPermission";
+    custom.title = "<b>Mine</b> & yours";
+    custom.englishTitle.reset();
+    custom.symbol.reset();
+    badge->setDefinition(custom);
+    QCOMPARE(badge->symbol(), "lock.shield");
+    QTextDocument tip;
+    tip.setHtml(badge->toolTip());
+    QCOMPARE(tip.toPlainText(), custom.localizedShortTitle(AppLanguage::es));
+    QVERIFY(tip.toPlainText().contains("<b>"));
 }
 
 QTEST_MAIN(KitSymbolsTest)

@@ -1,7 +1,9 @@
 #include "PermissionBadge.h"
 
+#include "AppLanguageEnvironment.h"
 #include "DropShadow.h"
 #include "PermissionVisualSpec.h"
+#include "PlainText.h"
 #include "ShapePainter.h"
 #include "SymbolIcon.h"
 #include "VT.h"
@@ -20,13 +22,43 @@ PermissionBadge::PermissionBadge(const QString &permissionID, const QString &fal
     updateShadow();
 }
 
+PermissionBadge::PermissionBadge(const PermissionDefinition &definition, qreal size, bool glowing, QWidget *parent)
+    : PermissionBadge(definition.id, definition.symbolName(), size, glowing, parent)
+{
+    setDefinition(definition);
+}
+
 void PermissionBadge::setPermission(const QString &permissionID, const QString &fallbackSymbol)
 {
+    m_definition.reset();
+    updateTitle();
     if (permissionID == m_permissionID && fallbackSymbol == m_fallbackSymbol)
         return;
     m_permissionID = permissionID;
     m_fallbackSymbol = fallbackSymbol;
     update();
+}
+
+void PermissionBadge::setDefinition(const PermissionDefinition &definition)
+{
+    setPermission(definition.id, definition.symbolName());
+    m_definition = definition;
+    updateTitle();
+}
+
+void PermissionBadge::updateTitle()
+{
+    // Titles from the user's preset copy are text from outside.
+    const QString title = m_definition ? m_definition->localizedShortTitle(AppLanguageEnvironment::of(this)) : QString();
+    setToolTip(PlainText::toolTip(title));
+    setAccessibleName(title);
+}
+
+bool PermissionBadge::event(QEvent *event)
+{
+    if (AppLanguageEnvironment::isLanguageEvent(event))
+        updateTitle();
+    return QWidget::event(event);
 }
 
 void PermissionBadge::setBadgeSize(qreal size)

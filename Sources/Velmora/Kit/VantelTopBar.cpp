@@ -104,11 +104,11 @@ void VantelTopBar::resizeEvent(QResizeEvent *event)
         m_dragArea->setGeometry(rect());
 }
 
-void VantelTopBar::changeEvent(QEvent *event)
+bool VantelTopBar::event(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (AppLanguageEnvironment::isLanguageEvent(event))
         m_title->setTextFont(KitFont::system(13.5, QFont::DemiBold, AppLanguageEnvironment::of(this)));
-    QWidget::changeEvent(event);
+    return QWidget::event(event);
 }
 
 void VantelTopBar::paintEvent(QPaintEvent *)
