@@ -108,7 +108,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 
 // 1,000 bundles: most directly in the two roots, some in subfolders; the Info.plists alternate
-// between XML, binary and text; every tenth bundle ships InfoPlist.strings in three languages.
+// between XML, binary and text; every bundle has a Resources folder, as real apps do, and every
+// tenth ships InfoPlist.strings in three languages.
 QStringList buildTree(const QString &base, QStringList &roots)
 {
     roots = {base + "/Applications", base + "/home/Applications"};
@@ -121,6 +122,7 @@ QStringList buildTree(const QString &base, QStringList &roots)
         const auto entries = infoEntries(i);
         const QByteArray plist = i % 3 == 0 ? xmlPlist(entries) : i % 3 == 1 ? binaryPlist(entries) : textPlist(entries);
         writeFile(bundle + "/Contents/Info.plist", plist);
+        QDir().mkpath(bundle + "/Contents/Resources");
         if (i % 10 == 0) {
             for (const char *language : {"en", "de", "ja"}) {
                 writeFile(bundle + "/Contents/Resources/" + language + ".lproj/InfoPlist.strings",

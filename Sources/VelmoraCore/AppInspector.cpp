@@ -7,6 +7,7 @@
 #include "PropertyList.h"
 
 #include <QDir>
+#include <QSet>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -47,25 +48,6 @@ void appendOnce(QStringList &list, const QString &name)
 {
     if (!list.contains(name))
         list.append(name);
-}
-
-std::optional<QHash<QString, QString>> readStringsFile(const QString &path)
-{
-    QVariant parsed;
-    try {
-        parsed = PropertyList::readFile(path);
-    } catch (const CoreError &) {
-        return std::nullopt;
-    }
-    if (parsed.typeId() != QMetaType::QVariantMap)
-        return std::nullopt;
-    const QVariantMap dictionary = parsed.toMap();
-    QHash<QString, QString> strings;
-    for (auto it = dictionary.constBegin(); it != dictionary.constEnd(); ++it) {
-        if (it->typeId() == QMetaType::QString)
-            strings.insert(it.key(), it->toString());
-    }
-    return strings;
 }
 
 } // namespace
@@ -124,8 +106,13 @@ QList<UsageDeclaration> AppInspector::usageDeclarations(const QVariantMap &infoP
                                                         const std::optional<QString> &appPath,
                                                         const InfoPlistMappings &mappings)
 {
+    // The translations are read only for a plist that declares something: most apps declare
+    // nothing, and the scan asks for every installed app.
+    const bool declaresAnything = std::any_of(infoPlist.keyBegin(), infoPlist.keyEnd(), [](const QString &key) {
+        return key.endsWith(usageDescriptionSuffix);
+    });
     const QHash<QString, QString> localized =
-        appPath ? localizedInfoPlistStrings(*appPath) : QHash<QString, QString>();
+        appPath && declaresAnything ? localizedInfoPlistStrings(*appPath) : QHash<QString, QString>();
 
     QList<UsageDeclaration> declarations;
     for (auto it = infoPlist.constBegin(); it != infoPlist.constEnd(); ++it) {
@@ -171,13 +158,20 @@ QHash<QString, QString> AppInspector::localizedInfoPlistStrings(const QString &a
                                                                 std::optional<AppLanguage> language)
 {
     const QDir resources(QDir(appPath).filePath(QStringLiteral("Contents/Resources")));
+    // One listing of the folder instead of a failed open per candidate name: the scan does this
+    // for every installed application.
+    const QStringList lprojEntries =
+        resources.entryList({QStringLiteral("*.lproj")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    if (lprojEntries.isEmpty())
+        return {};
+    const QSet<QString> presentFolders(lprojEntries.cbegin(), lprojEntries.cend());
     const QStringList names = infoPlistStringsFolderNames(
         language ? *language : L10n::currentLanguage(), AppLanguage::systemPreferredLanguages());
     for (const QString &name : names) {
-        if (!isSafeFolderName(name))
+        if (!isSafeFolderName(name) || !presentFolders.contains(name + QStringLiteral(".lproj")))
             continue;
         const auto strings =
-            readStringsFile(resources.filePath(name + QStringLiteral(".lproj/InfoPlist.strings")));
+            PropertyList::readStringEntries(resources.filePath(name + QStringLiteral(".lproj/InfoPlist.strings")));
         if (strings && !strings->isEmpty())
             return *strings;
     }

@@ -81,31 +81,10 @@ QStringList tableCandidates(const QString &code)
     return candidates;
 }
 
-// The string entries of one table file; none when the file is unreadable, no property list,
-// or its root is no dictionary.
-std::optional<StringTable> readTableFile(const QString &path)
-{
-    QVariant root;
-    try {
-        root = PropertyList::readFile(path);
-    } catch (const CoreError &) {
-        return std::nullopt;
-    }
-    if (root.typeId() != QMetaType::QVariantMap)
-        return std::nullopt;
-    const QVariantMap entries = root.toMap();
-    StringTable table;
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        if (it.value().typeId() == QMetaType::QString)
-            table.insert(it.key(), it.value().toString());
-    }
-    return table;
-}
-
 StringTable loadStringsTable(AppLanguage language)
 {
     for (const QString &candidate : tableCandidates(language.rawValue())) {
-        if (auto table = readTableFile(candidate); table && !table->isEmpty())
+        if (auto table = PropertyList::readStringEntries(candidate); table && !table->isEmpty())
             return *table;
     }
     return {};

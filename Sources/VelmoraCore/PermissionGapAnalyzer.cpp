@@ -99,10 +99,7 @@ QList<UsageDeclaration> quickDeclarations(const QString &appURL, const InfoPlist
     } catch (const CoreError &) {
         return {};
     }
-    // Without a Resources folder there is no InfoPlist.strings to look for.
-    const bool hasResources = QFileInfo(appURL + QStringLiteral("/Contents/Resources")).isDir();
-    return AppInspector::usageDeclarations(entries, hasResources ? std::optional<QString>(appURL) : std::nullopt,
-                                           mappings);
+    return AppInspector::usageDeclarations(entries, appURL, mappings);
 }
 
 } // namespace PermissionGapAnalyzer

@@ -1,5 +1,7 @@
 #include "PropertyList.h"
 
+#include <QFileInfo>
+
 #include "BinaryPropertyListCheck.h"
 #include "OldStylePropertyList.h"
 #include "PropertyListError.h"
@@ -255,6 +257,28 @@ QVariant PropertyList::readFile(const QString &path)
     if (file.error() != QFileDevice::NoError)
         throw propertyListError(PropertyListErrorCode::ReadFailed, file.errorString());
     return parse(data);
+}
+
+std::optional<QHash<QString, QString>> PropertyList::readStringEntries(const QString &path)
+{
+    // Most candidate files do not exist; asking first is far cheaper than a failed read.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QVariant root;
+    try {
+        root = readFile(path);
+    } catch (const CoreError &) {
+        return std::nullopt;
+    }
+    if (root.typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    const QVariantMap entries = root.toMap();
+    QHash<QString, QString> strings;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        if (it.value().typeId() == QMetaType::QString)
+            strings.insert(it.key(), it.value().toString());
+    }
+    return strings;
 }
 
 QString PropertyList::describe(const QVariant &value)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace velmora {
 
@@ -25,6 +27,11 @@ QVariant parse(const QByteArray &data);
 
 // Reads and parses a file; a read failure throws CoreError carrying the read error's description.
 QVariant readFile(const QString &path);
+
+// The string entries of a strings-table file (".strings" in any property-list form): none when
+// the file is missing, unreadable, no property list, or its root is no dictionary. Entries
+// whose value is not a string are dropped.
+std::optional<QHash<QString, QString>> readStringEntries(const QString &path);
 
 // The generic textual description of a value (numbers, booleans, dates, containers).
 QString describe(const QVariant &value);

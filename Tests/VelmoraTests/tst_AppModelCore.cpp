@@ -3,7 +3,11 @@
 #include "LaunchOptions.h"
 #include "ModelHarness.h"
 #include "NotificationCenter.h"
+#include "PresetStore.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QUrl>
@@ -317,6 +321,101 @@ private slots:
         QVERIFY(model.usingUserConfigOverride());
         QCOMPARE(model.selectedPermissionID(), model.dragPermissions().first().id);
         QCOMPARE(model.configSourceDescription(), model.t(QStringLiteral("config.sourceUser")));
+    }
+
+    void anInvalidUserCopyFallsBackWithAWarning()
+    {
+        ModelHarness harness;
+        AppModel &model = harness.startScanned();
+        const std::optional<PresetConfig> bundled = model.config();
+        QVERIFY(QDir().mkpath(PresetStore::appSupportDirectory()));
+        QFile user(PresetStore::userConfigURL());
+        QVERIFY(user.open(QIODevice::WriteOnly));
+        user.write("{ not json");
+        user.close();
+
+        model.reloadConfig();
+        QVERIFY(model.configWarning());
+        QVERIFY(!model.usingUserConfigOverride());
+        QCOMPARE(model.config(), bundled);
+    }
+
+    // "blocked": a regular file stands where the application-support folder belongs.
+    void editCustomPresets_data()
+    {
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("creates and opens the copy") << false;
+        QTest::newRow("the copy cannot be made") << true;
+    }
+
+    void editCustomPresets()
+    {
+        QFETCH(bool, blocked);
+        ModelHarness harness;
+        AppModel &model = harness.startScanned();
+        if (blocked) {
+            QVERIFY(QDir().mkpath(QFileInfo(PresetStore::appSupportDirectory()).path()));
+            QFile file(PresetStore::appSupportDirectory());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+
+        model.editCustomPresets();
+        const QList<QUrl> opened = harness.platform.workspace.requestedUrls();
+        if (blocked) {
+            QVERIFY(opened.isEmpty());
+            QVERIFY(model.configWarning());
+            QVERIFY(model.configWarning()->startsWith(model.t(QStringLiteral("config.createError"), {QString()})));
+        } else {
+            QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(PresetStore::userConfigURL())});
+            QVERIFY(QFile::exists(PresetStore::userConfigURL()));
+            QCOMPARE(model.configWarning(), std::nullopt);
+            QVERIFY(!model.usingUserConfigOverride());  // in use only after a reload
+        }
+    }
+
+    void failedSavesKeepTheEditsInMemory()
+    {
+        ModelHarness harness;
+        const QString app = harness.makeApp(QStringLiteral("Notes"));
+        AppModel &model = harness.startScanned();
+        QVERIFY(QDir().mkpath(QFileInfo(PresetStore::appSupportDirectory()).path()));
+        QFile blocker(PresetStore::appSupportDirectory());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+
+        model.pinToShelf(app);
+        model.markGranted(QStringLiteral("camera"), {app});
+        QVERIFY(model.isOnShelf(app));
+        QVERIFY(model.grants().isMarked(QStringLiteral("camera"), app));
+        QVERIFY(!QFile::exists(harness.grantsFile()));
+    }
+
+    void clipboardHelpers_data()
+    {
+        QTest::addColumn<QString>("helper");
+        QTest::addColumn<std::optional<QString>>("banner");
+        QTest::addColumn<QString>("toastKey");  // when no banner is given
+
+        QTest::newRow("path") << "path" << std::optional<QString>() << "status.copiedPath";
+        QTest::newRow("prompt") << "prompt" << std::optional<QString>() << "status.copiedPrompt";
+        QTest::newRow("prompt with its own banner") << "prompt" << text("Paste it into the agent") << "";
+    }
+
+    void clipboardHelpers()
+    {
+        QFETCH(QString, helper);
+        QFETCH(std::optional<QString>, banner);
+        QFETCH(QString, toastKey);
+
+        ModelHarness harness;
+        AppModel &model = harness.startScanned();
+        const QString written = helper == QLatin1String("path") ? QStringLiteral("/Applications/A & B.app")
+                                                                 : QStringLiteral("Please ask for 100% access");
+        if (helper == QLatin1String("path"))
+            model.copyPath(written);
+        else
+            model.copyTriggerPrompt(written, banner);
+        QCOMPARE(harness.platform.pasteboard.writes(), QStringList{written});
+        QCOMPARE(model.statusBanner(), banner ? banner : std::optional<QString>(model.t(toastKey)));
     }
 
     void languageChangeIsSavedAndApplied()

@@ -1,17 +1,12 @@
-// One run of the model on the real Linux services and the simulated settings window: an agent in
+// One run of the model on the Linux platform services with the simulated settings window: an agent in
 // ~/Applications opened on its guide from the command line, its Accessibility switch seen on
 // (a mark in "grants.json") and then off (the mark removed), all through the one-second tick.
 
 #include "AppModel.h"
 #include "GrantLogStore.h"
-#include "LinuxAccessibility.h"
-#include "LinuxAppLauncher.h"
-#include "LinuxWorkspace.h"
+#include "LinuxPlatform.h"
 #include "ModelHarness.h"
 #include "SimulatedSettingsWindow.h"
-#include "ThreadPoolExecutor.h"
-#include "TimerScheduler.h"
-#include "Workspace.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -54,19 +49,17 @@ private slots:
         const QString fixture = fixtures.filePath(QStringLiteral("settings.json"));
         QVERIFY(writeFixture(fixture, true));
 
-        SimulatedSettingsWindow window(fixture);
-        LinuxAppLauncher launcher;
-        LinuxWorkspace workspace(&launcher, &window);
-        LinuxAccessibility accessibility(&window);
-        TimerScheduler scheduler;
-        ThreadPoolExecutor executor;
-        Workspace::setShared(&workspace);
+        qputenv("VELMORA_SIMULATED_SETTINGS", fixture.toUtf8());
+        LinuxPlatform platform;
+        QVERIFY(platform.simulatedSettingsWindow());
 
         AppModel::Environment environment;
-        environment.accessibility = &accessibility;
-        environment.launcher = &launcher;
-        environment.scheduler = &scheduler;
-        environment.executor = &executor;
+        environment.accessibility = platform.accessibility();
+        environment.pasteboard = platform.pasteboard();
+        environment.appChooser = platform.appChooser();
+        environment.launcher = platform.appLauncher();
+        environment.scheduler = platform.scheduler();
+        environment.executor = platform.executor();
         environment.arguments = {QStringLiteral("lumaret"), QStringLiteral("--select"), app};
         {
             AppModel model(environment);
@@ -82,7 +75,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!marked(harness.grantsFile(), app), 5000);
             QCOMPARE(model.liveStatus(QStringLiteral("accessibility"), app), LivePermissionStatus::disabledInList);
         }
-        Workspace::setShared(nullptr);
+        qunsetenv("VELMORA_SIMULATED_SETTINGS");
     }
 };
 

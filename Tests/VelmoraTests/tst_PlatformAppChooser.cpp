@@ -38,7 +38,7 @@ void whenPanelIsReady(const QString &folder, std::function<void(QFileDialog *, Q
                 view = candidate;
         }
         auto *model = dialog ? dialog->findChild<QFileSystemModel *>() : nullptr;
-        if (!view || !model || model->rowCount(model->index(folder)) < 3)
+        if (!view || !model || model->rowCount(model->index(folder)) < 2)
             return;
         poll->stop();
         poll->deleteLater();

@@ -79,6 +79,7 @@ void AppModel::State::rebuildDerivedCaches()
         shelfIDs.insert(app.id());
     set(agentApps, std::move(shelf), &AppModel::agentAppsChanged);
     agentAppIDs = std::move(shelfIDs);
+    liveCandidatesStale = true;
     set(recentApps, AppCatalog::recentlyChanged(apps, recentAppsLimit), &AppModel::recentAppsChanged);
     rebuildProgressCache();
 }
@@ -192,6 +193,7 @@ void AppModel::inspect(const QString &appPath)
     AppInspection inspection = AppInspector::inspect(path, d->mappings(), false);
     d->storeDeclarations(path, inspection.declarations);
     d->set(d->inspection, std::optional<AppInspection>(std::move(inspection)), &AppModel::inspectionChanged);
+    d->liveCandidatesStale = true;
     d->set(d->isInspecting, true, &AppModel::isInspectingChanged);
 
     d->executor().startTask(
@@ -204,11 +206,11 @@ void AppModel::inspect(const QString &appPath)
             State::Batch applyBatch(*d);
             d->set(d->isInspecting, false, &AppModel::isInspectingChanged);
             if (d->inspection) {
-                AppInspection signed_ = *d->inspection;
-                signed_.isSandboxed = result.entitlements.isSandboxed;
-                signed_.entitlementKeys = result.entitlements.keys;
-                signed_.signingInfo = result.summary;
-                d->set(d->inspection, std::optional<AppInspection>(std::move(signed_)), &AppModel::inspectionChanged);
+                AppInspection withSignature = *d->inspection;
+                withSignature.isSandboxed = result.entitlements.isSandboxed;
+                withSignature.entitlementKeys = result.entitlements.keys;
+                withSignature.signingInfo = result.summary;
+                d->set(d->inspection, std::optional<AppInspection>(std::move(withSignature)), &AppModel::inspectionChanged);
             }
         });
 }

@@ -83,27 +83,47 @@ void AppModel::State::saveGrants()
     }
 }
 
+const QStringList &AppModel::State::expectedIDs(const QString &identity, const InstalledApp &app,
+                                                QHash<QString, Expectation> &previous)
+{
+    QList<UsageDeclaration> declarations = declarationsByPath.value(identity);
+    auto reusable = previous.find(identity);
+    if (reusable != previous.end() && reusable->app == app && reusable->declarations == declarations)
+        return expectationsByPath.insert(identity, std::move(*reusable))->expectedIDs;
+    const AppPermissionGap gap = PermissionGapAnalyzer::analyze(app, declarations, *config, GrantLogState(),
+                                                                GapCoverageScope::coreAndInfoPlist);
+    QStringList ids;
+    for (const PermissionDefinition &definition : gap.expected)
+        ids.append(definition.id);
+    return expectationsByPath.insert(identity, Expectation{app, std::move(declarations), std::move(ids)})->expectedIDs;
+}
+
 void AppModel::State::rebuildProgressCache()
 {
     QHash<QString, ProgressSummary> cache;
+    QHash<QString, Expectation> previous = std::exchange(expectationsByPath, {});
     if (config) {
-        QSet<QString> seen;
+        // Each permission's marks once, rather than every permission for every application.
+        QHash<QString, QSet<QString>> markedByPermission;
+        for (auto it = grants.byPermission.cbegin(); it != grants.byPermission.cend(); ++it)
+            markedByPermission.insert(it.key(), grants.markedPaths(it.key()));
+        const auto isMarked = [&](const QString &id, const QString &identity) {
+            const auto marked = markedByPermission.constFind(id);
+            return marked != markedByPermission.cend() && marked->contains(identity);
+        };
         const auto add = [&](const InstalledApp &app) {
             const QString identity = app.id();
-            if (seen.contains(identity))
+            if (cache.contains(identity))
                 return;
-            seen.insert(identity);
-            const AppPermissionGap gap = PermissionGapAnalyzer::analyze(
-                app, declarationsByPath.value(identity), *config, grants, GapCoverageScope::coreAndInfoPlist);
-            ProgressSummary summary{int(gap.completedCount()), int(gap.expected.size())};
+            const QStringList &expected = expectedIDs(identity, app, previous);
+            ProgressSummary summary{0, int(expected.size())};
+            for (const QString &id : expected)
+                summary.done += isMarked(id, identity) ? 1 : 0;
             for (const QString &extra : extraGuidePermissionsByPath.value(identity)) {
-                const bool expected = std::any_of(gap.expected.cbegin(), gap.expected.cend(),
-                                                  [&](const PermissionDefinition &d) { return d.id == extra; });
-                if (expected || !config->permission(extra))
+                if (expected.contains(extra) || !config->permission(extra))
                     continue;
                 ++summary.total;
-                if (gap.grantedIDs.contains(extra))
-                    ++summary.done;
+                summary.done += isMarked(extra, identity) ? 1 : 0;
             }
             cache.insert(identity, summary);
         };

@@ -32,12 +32,6 @@ bool paneShowsPermission(const std::optional<QString> &paneID, const QString &pe
     return paneID && (*paneID == permissionID || (*paneID == screenRecordingID && permissionID == audioCaptureID));
 }
 
-struct Candidate {
-    QString path;
-    QString url;
-    QString name;
-};
-
 } // namespace
 
 // --- Private steps
@@ -81,28 +75,35 @@ void AppModel::State::pollSystemSettingsIfNeeded(bool force)
     }
 }
 
-void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot)
+const QList<AppModel::State::LiveCandidate> &AppModel::State::currentLiveCandidates()
 {
-    set(livePaneSnapshot, snapshot, &AppModel::livePaneSnapshotChanged);
-    if (!snapshot || !snapshot->permissionID)
-        return;
-
+    if (!liveCandidatesStale)
+        return liveCandidates;
     // Every application that may own a row, each once: the shelf, the catalogue, the inspected one.
-    QList<Candidate> candidates;
+    liveCandidates.clear();
     QSet<QString> gathered;
-    const auto gather = [&](const QString &path, const QString &url, const QString &name) {
+    const auto gather = [&](const QString &path, const QString &url, const std::optional<QString> &name) {
         if (gathered.contains(path))
             return;
         gathered.insert(path);
-        candidates.append(Candidate{path, url, name});
+        liveCandidates.append(LiveCandidate{path, url, name});
     };
     for (const QList<InstalledApp> *list : {&agentApps, &apps})
         for (const InstalledApp &app : *list)
             gather(app.id(), app.url, app.name);
     if (inspectedAppURL) {
         const QString path = standardizedPath(*inspectedAppURL);
-        gather(path, path, inspection ? inspection->displayName : QString());
+        gather(path, path, inspection ? std::optional<QString>(inspection->displayName) : std::nullopt);
     }
+    liveCandidatesStale = false;
+    return liveCandidates;
+}
+
+void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot)
+{
+    set(livePaneSnapshot, snapshot, &AppModel::livePaneSnapshotChanged);
+    if (!snapshot || !snapshot->permissionID)
+        return;
 
     const QStringList ids = *snapshot->permissionID == screenRecordingID ? QStringList{screenRecordingID, audioCaptureID}
                                                                          : QStringList{*snapshot->permissionID};
@@ -126,7 +127,7 @@ void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &s
 
         QSet<QString> enabled;
         QSet<QString> disabled;
-        for (const Candidate &candidate : candidates) {
+        for (const LiveCandidate &candidate : currentLiveCandidates()) {
             auto names = candidateNamesByPath.constFind(candidate.path);
             if (names == candidateNamesByPath.cend())
                 names = candidateNamesByPath.insert(

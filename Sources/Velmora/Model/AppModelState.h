@@ -57,12 +57,30 @@ struct AppModel::State {
     // Plain fields.
     QSet<QString> agentAppIDs;
     QHash<QString, ProgressSummary> progressSummaryByPath;
+    // The expected permission ids of each application, as the gap analysis gives them without
+    // marks; kept while the app record, its declarations and the configuration stay the same, so
+    // that a change of marks only recounts.
+    struct Expectation {
+        InstalledApp app;
+        QList<UsageDeclaration> declarations;
+        QStringList expectedIDs;
+    };
+    QHash<QString, Expectation> expectationsByPath;
     StepTransitionDirection stepTransitionDirection;
     std::unique_ptr<AgentShelfStore> shelfStore;
     std::unique_ptr<GrantLogStore> grantStore;
     std::unique_ptr<DirectoryWatcher> watcher;
     QSet<QString> knownPaths;
     QHash<QString, QSet<QString>> candidateNamesByPath;
+    // The applications a reading is matched against, each once; rebuilt when the lists or the
+    // inspected app change.
+    struct LiveCandidate {
+        QString path;
+        QString url;
+        std::optional<QString> name;  // none for an inspected app whose inspection is gone
+    };
+    QList<LiveCandidate> liveCandidates;
+    bool liveCandidatesStale = true;
     bool isPollingSystemSettings = false;
     ScheduledWork pendingSettingsSyncWorkItem;
     ScheduledWork tick;
@@ -131,6 +149,8 @@ struct AppModel::State {
 
     // Guide (AppModelGuide.cpp).
     void rebuildProgressCache();
+    const QStringList &expectedIDs(const QString &identity, const InstalledApp &app,
+                                   QHash<QString, Expectation> &previous);
     void saveGrants();
     void openAppGuide(const QString &appPath, const AnimationHint &animation);
     std::optional<PermissionDefinition> definition(const QString &permissionID) const;
@@ -141,6 +161,7 @@ struct AppModel::State {
     QString settingsPrefix() const;
     void pollSystemSettingsIfNeeded(bool force);
     void applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot);
+    const QList<LiveCandidate> &currentLiveCandidates();
     void scheduleLivePollsAfterSettingsChange();
     void schedulePinnedSettingsSync(const PermissionDefinition &definition);
 };

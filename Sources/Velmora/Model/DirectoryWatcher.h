@@ -18,7 +18,6 @@ class Scheduler;
 // construction and ends with stop() or destruction; a debounce pending at destruction never runs.
 // Create and use it on the main thread.
 class DirectoryWatcher final : public QObject {
-    Q_OBJECT
 public:
     static constexpr double debounceSeconds = 1.5;
 

@@ -26,6 +26,7 @@ QStringList FileDialogAppChooser::chooseApps(const AppChooserRequest &request)
     QFileDialog dialog(m_parent, request.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);  // bundles are folders; plain files cannot be chosen
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (!request.prompt.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, request.prompt);

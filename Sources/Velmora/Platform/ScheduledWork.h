@@ -32,11 +32,6 @@ public:
         work.m_state->onCancel = std::move(onCancel);
         return work;
     }
-    void setOnCancel(std::function<void()> onCancel)
-    {
-        if (m_state)
-            m_state->onCancel = std::move(onCancel);
-    }
 
 private:
     struct State {
