@@ -66,10 +66,36 @@ QStringList united(const QStringList &builtIn, const QStringList &extra)
     return patterns;
 }
 
-bool anyMatches(const QStringList &patterns, const QString &value)
+// The effective patterns made ready once for a whole pass over the applications.
+struct PreparedPatterns {
+    QList<GlobText> names;
+    QList<GlobText> bundleIDs;
+
+    explicit PreparedPatterns(const AgentPatternSet &patterns)
+    {
+        for (const QString &pattern : patterns.namePatterns)
+            names.append(GlobText(pattern));
+        for (const QString &pattern : patterns.bundleIDPatterns)
+            bundleIDs.append(GlobText(pattern));
+    }
+};
+
+bool anyMatches(const QList<GlobText> &patterns, const GlobText &value)
 {
     return std::any_of(patterns.cbegin(), patterns.cend(),
-                       [&](const QString &pattern) { return Glob::matches(pattern, value); });
+                       [&](const GlobText &pattern) { return Glob::matches(pattern, value); });
+}
+
+bool isAgent(const InstalledApp &app, const PreparedPatterns &patterns)
+{
+    if (app.bundleIdentifier && !app.bundleIdentifier->isEmpty()
+        && anyMatches(patterns.bundleIDs, GlobText(*app.bundleIdentifier)))
+        return true;
+    const GlobText name(app.name);
+    const GlobText fileStem(QFileInfo(QDir::cleanPath(app.url)).completeBaseName());
+    return std::any_of(patterns.names.cbegin(), patterns.names.cend(), [&](const GlobText &pattern) {
+        return Glob::matches(pattern, name) || Glob::matches(pattern, fileStem);
+    });
 }
 
 } // namespace
@@ -95,13 +121,7 @@ bool isAutoDetectedAgent(const InstalledApp &app, const std::optional<PresetConf
 
 bool isAutoDetectedAgent(const InstalledApp &app, const AgentPatternSet &patterns)
 {
-    if (app.bundleIdentifier && !app.bundleIdentifier->isEmpty()
-        && anyMatches(patterns.bundleIDPatterns, *app.bundleIdentifier))
-        return true;
-    const QString fileStem = QFileInfo(QDir::cleanPath(app.url)).completeBaseName();
-    return std::any_of(patterns.namePatterns.cbegin(), patterns.namePatterns.cend(), [&](const QString &pattern) {
-        return Glob::matches(pattern, app.name) || Glob::matches(pattern, fileStem);
-    });
+    return isAgent(app, PreparedPatterns(patterns));
 }
 
 QList<InstalledApp> resolveShelfApps(const QList<InstalledApp> &allApps, const std::optional<PresetConfig> &config,
@@ -124,14 +144,14 @@ QList<InstalledApp> resolveShelfApps(const QList<InstalledApp> &allApps, const s
             indexByIdentity.insert(identities.last(), i);
     }
 
-    const AgentPatternSet patterns = effectivePatterns(config);
+    const PreparedPatterns patterns(effectivePatterns(config));
     QList<InstalledApp> shelf;
     QSet<QString> included;
     for (qsizetype i = 0; i < allApps.size(); ++i) {
         const QString &identity = identities[i];
         if (indexByIdentity.value(identity) != i || hidden.contains(identity))
             continue;
-        if (isAutoDetectedAgent(allApps[i], patterns)) {
+        if (isAgent(allApps[i], patterns)) {
             shelf.append(allApps[i]);
             included.insert(identity);
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GlobText.h"
+
 #include <QString>
 
 namespace velmora {
@@ -11,6 +13,7 @@ class Glob {
 public:
     Glob() = delete;
     static bool matches(const QString &pattern, const QString &value);
+    static bool matches(const GlobText &pattern, const GlobText &value);
 };
 
 } // namespace velmora
