@@ -67,6 +67,10 @@ void TestStateStores::grantOperations_data()
 
     QTest::newRow("mark stores ascending, without duplicates")
         << "" << "mark" << QStringList{"/B/Z.app", "/A/Y.app", "/B/Z.app"} << "p:/A/Y.app,/B/Z.app";
+    // U+1F600 sorts after U+FFE5 by scalar value, though its UTF-16 units sort before.
+    QTest::newRow("ascending by scalar value, not UTF-16 unit")
+        << "" << "mark" << QStringList{QString::fromUtf8("/\U0001F600.app"), QString::fromUtf8("/\uFFE5.app")}
+        << QString::fromUtf8("p:/\uFFE5.app,/\U0001F600.app");
     QTest::newRow("equivalent spellings are one path")
         << "" << "mark" << QStringList{"/Apps/X.app/", "/Apps/./X.app", "/Apps/sub/../X.app"} << "p:/Apps/X.app";
     QTest::newRow("marking again changes nothing") << "p:/A.app" << "mark" << QStringList{"/A.app"} << "p:/A.app";
