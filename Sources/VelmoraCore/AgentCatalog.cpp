@@ -3,10 +3,9 @@
 #include "AppCatalog.h"
 #include "AppNameOrder.h"
 #include "AppPath.h"
+#include "BundleBaseName.h"
 #include "Glob.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -66,12 +65,6 @@ QStringList united(const QStringList &builtIn, const QStringList &extra)
     return patterns;
 }
 
-bool anyMatches(const QStringList &patterns, const QString &value)
-{
-    return std::any_of(patterns.cbegin(), patterns.cend(),
-                       [&](const QString &pattern) { return Glob::matches(pattern, value); });
-}
-
 } // namespace
 
 const AgentPatternSet &defaultPatterns()
@@ -96,9 +89,9 @@ bool isAutoDetectedAgent(const InstalledApp &app, const std::optional<PresetConf
 bool isAutoDetectedAgent(const InstalledApp &app, const AgentPatternSet &patterns)
 {
     if (app.bundleIdentifier && !app.bundleIdentifier->isEmpty()
-        && anyMatches(patterns.bundleIDPatterns, *app.bundleIdentifier))
+        && Glob::matchesAny(patterns.bundleIDPatterns, *app.bundleIdentifier))
         return true;
-    const QString fileStem = QFileInfo(QDir::cleanPath(app.url)).completeBaseName();
+    const QString fileStem = bundleBaseName(app.url);
     return std::any_of(patterns.namePatterns.cbegin(), patterns.namePatterns.cend(), [&](const QString &pattern) {
         return Glob::matches(pattern, app.name) || Glob::matches(pattern, fileStem);
     });

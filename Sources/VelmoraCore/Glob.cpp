@@ -3,6 +3,7 @@
 #include <QList>
 #include <QStringView>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace velmora {
 
@@ -65,6 +66,12 @@ bool Glob::matches(const QString &pattern, const QString &value)
     while (pi < p.size() && isCharacter(p[pi], u'*'))
         ++pi;
     return pi == p.size();
+}
+
+bool Glob::matchesAny(const QStringList &patterns, const QString &value)
+{
+    return std::any_of(patterns.cbegin(), patterns.cend(),
+                       [&value](const QString &pattern) { return matches(pattern, value); });
 }
 
 } // namespace velmora

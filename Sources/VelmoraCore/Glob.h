@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace velmora {
 
@@ -11,6 +12,8 @@ class Glob {
 public:
     Glob() = delete;
     static bool matches(const QString &pattern, const QString &value);
+    // True when one of the patterns matches, tried in order.
+    static bool matchesAny(const QStringList &patterns, const QString &value);
 };
 
 } // namespace velmora

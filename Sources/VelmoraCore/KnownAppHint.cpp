@@ -5,19 +5,7 @@
 #include "Glob.h"
 #include "RecordHashing.h"
 
-#include <algorithm>
-
 namespace velmora {
-
-namespace {
-
-bool anyMatches(const std::optional<QStringList> &patterns, const QString &value)
-{
-    return patterns && std::any_of(patterns->cbegin(), patterns->cend(),
-                                   [&value](const QString &pattern) { return Glob::matches(pattern, value); });
-}
-
-} // namespace
 
 KnownAppHint KnownAppHint::fromJson(const QJsonValue &value, const QString &path)
 {
@@ -47,9 +35,9 @@ QJsonObject KnownAppHint::toJson() const
 
 bool KnownAppHint::matches(const std::optional<QString> &bundleID, const QString &appName) const
 {
-    if (bundleID && !bundleID->isEmpty() && anyMatches(bundleIDPatterns, *bundleID))
+    if (bundleID && !bundleID->isEmpty() && Glob::matchesAny(bundleIDPatterns.value_or(QStringList()), *bundleID))
         return true;
-    return anyMatches(namePatterns, appName);
+    return Glob::matchesAny(namePatterns.value_or(QStringList()), appName);
 }
 
 size_t qHash(const KnownAppHint &h, size_t seed)
