@@ -208,16 +208,20 @@ void TestStateStores::damagedFileIsKeptAside_data()
 {
     QTest::addColumn<QString>("store");
     QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<bool>("loadFirst");  // false: damaged by someone else since the store last read it
 
-    QTest::newRow("grant log, not JSON") << "grants" << QByteArray("{\"byPermission\": {");
-    QTest::newRow("grant log, wrong shape") << "grants" << QByteArray(R"({"byPermission":{"camera":"/A.app"}})");
-    QTest::newRow("shelf, missing key") << "shelf" << QByteArray(R"({"pinnedPaths":["/Keep.app"]})");
+    QTest::newRow("grant log, not JSON") << "grants" << QByteArray("{\"byPermission\": {") << true;
+    QTest::newRow("grant log, wrong shape") << "grants" << QByteArray(R"({"byPermission":{"camera":"/A.app"}})") << true;
+    QTest::newRow("shelf, missing key") << "shelf" << QByteArray(R"({"pinnedPaths":["/Keep.app"]})") << true;
+    QTest::newRow("grant log saved without a load") << "grants" << QByteArray("{\"byPermission\": {") << false;
+    QTest::newRow("shelf saved without a load") << "shelf" << QByteArray(R"({"pinnedPaths":["/Keep.app"]})") << false;
 }
 
 void TestStateStores::damagedFileIsKeptAside()
 {
     QFETCH(QString, store);
     QFETCH(QByteArray, damaged);
+    QFETCH(bool, loadFirst);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(store == "grants" ? "grants.json" : "agent-shelf.json");
@@ -226,12 +230,14 @@ void TestStateStores::damagedFileIsKeptAside()
 
     if (store == "grants") {
         GrantLogStore grantStore(path);
-        QCOMPARE(grantStore.load(), GrantLogState{});
+        if (loadFirst)
+            QCOMPARE(grantStore.load(), GrantLogState{});
         grantStore.save(grants("camera:/A.app"));
         QCOMPARE(grantStore.load(), grants("camera:/A.app"));
     } else {
         AgentShelfStore shelfStore(path);
-        QCOMPARE(shelfStore.load(), AgentShelfState{});
+        if (loadFirst)
+            QCOMPARE(shelfStore.load(), AgentShelfState{});
         shelfStore.save({{"/A.app"}, {}});
         QCOMPARE(shelfStore.load(), (AgentShelfState{{"/A.app"}, {}}));
     }
