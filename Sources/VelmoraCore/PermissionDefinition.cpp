@@ -1,7 +1,6 @@
 #include "PermissionDefinition.h"
 
-#include "ConfigJsonReader.h"
-#include "ConfigJsonWriting.h"
+#include "ConfigRecordFields.h"
 #include "L10n.h"
 #include "PresetStore.h"
 #include "RecordHashing.h"
@@ -12,6 +11,20 @@ namespace velmora {
 namespace {
 
 using Source = TextOverrideRule::Source;
+
+const ConfigRecordField<PermissionDefinition> jsonFields[] = {
+    {"id", &PermissionDefinition::id},
+    {"title", &PermissionDefinition::title},
+    {"englishTitle", &PermissionDefinition::englishTitle},
+    {"anchor", &PermissionDefinition::anchor},
+    {"dragSupported", &PermissionDefinition::dragSupported},
+    {"symbol", &PermissionDefinition::symbol},
+    {"why", &PermissionDefinition::why},
+    {"tip", &PermissionDefinition::tip},
+    {"triggerHint", &PermissionDefinition::triggerHint},
+    {"triggerPrompt", &PermissionDefinition::triggerPrompt},
+    {"systemNameNote", &PermissionDefinition::systemNameNote},
+};
 
 QString textKey(const QString &id, const char *field)
 {
@@ -65,37 +78,12 @@ std::optional<QString> localizedText(const PermissionDefinition &definition, Opt
 
 PermissionDefinition PermissionDefinition::fromJson(const QJsonValue &value, const QString &path)
 {
-    const ConfigJsonReader reader(value, path);
-    PermissionDefinition definition;
-    definition.id = reader.requiredString(QStringLiteral("id"));
-    definition.title = reader.requiredString(QStringLiteral("title"));
-    definition.englishTitle = reader.optionalString(QStringLiteral("englishTitle"));
-    definition.anchor = reader.requiredString(QStringLiteral("anchor"));
-    definition.dragSupported = reader.requiredBool(QStringLiteral("dragSupported"));
-    definition.symbol = reader.optionalString(QStringLiteral("symbol"));
-    definition.why = reader.optionalString(QStringLiteral("why"));
-    definition.tip = reader.requiredString(QStringLiteral("tip"));
-    definition.triggerHint = reader.optionalString(QStringLiteral("triggerHint"));
-    definition.triggerPrompt = reader.optionalString(QStringLiteral("triggerPrompt"));
-    definition.systemNameNote = reader.optionalString(QStringLiteral("systemNameNote"));
-    return definition;
+    return ConfigRecordFields::read(value, path, jsonFields);
 }
 
 QJsonObject PermissionDefinition::toJson() const
 {
-    using ConfigJsonWriting::insertIfPresent;
-    QJsonObject object{{QStringLiteral("id"), id},
-                       {QStringLiteral("title"), title},
-                       {QStringLiteral("anchor"), anchor},
-                       {QStringLiteral("dragSupported"), dragSupported},
-                       {QStringLiteral("tip"), tip}};
-    insertIfPresent(object, QStringLiteral("englishTitle"), englishTitle);
-    insertIfPresent(object, QStringLiteral("symbol"), symbol);
-    insertIfPresent(object, QStringLiteral("why"), why);
-    insertIfPresent(object, QStringLiteral("triggerHint"), triggerHint);
-    insertIfPresent(object, QStringLiteral("triggerPrompt"), triggerPrompt);
-    insertIfPresent(object, QStringLiteral("systemNameNote"), systemNameNote);
-    return object;
+    return ConfigRecordFields::write(*this, jsonFields);
 }
 
 QString PermissionDefinition::symbolName() const
