@@ -1,6 +1,7 @@
 #pragma once
 
 #include "L10n.h"
+#include "RawValueLookup.h"
 
 #include <QLatin1String>
 #include <QList>
@@ -38,14 +39,7 @@ public:
     }
 
     // The case whose raw value is exactly the text, or none.
-    static std::optional<Self> fromRawValue(const QString &rawValue)
-    {
-        for (const Self value : allCases()) {
-            if (value.rawValue() == rawValue)
-                return value;
-        }
-        return std::nullopt;
-    }
+    static std::optional<Self> fromRawValue(const QString &rawValue) { return caseWithRawValue<Self>(rawValue); }
 
     friend size_t qHash(Self value, size_t seed = 0) { return ::qHash(int(Value(value)), seed); }
 
