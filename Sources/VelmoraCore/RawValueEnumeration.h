@@ -25,7 +25,13 @@ public:
     constexpr RawValueEnumeration(Value value) : m_value(value) {}
     constexpr operator Value() const { return m_value; }
 
-    QString rawValue() const { return QLatin1String(Cases::rawValues[m_value]); }
+    // Empty for a value outside the cases (only an explicit cast makes one).
+    QString rawValue() const
+    {
+        const int index = int(m_value);
+        return index >= 0 && index < int(std::size(Cases::rawValues)) ? QLatin1String(Cases::rawValues[index])
+                                                                      : QString();
+    }
     // The label's key is the prefix followed by the raw value; current language.
     QString label() const { return L10n::tr(QLatin1String(Cases::labelKeyPrefix) + rawValue()); }
 
