@@ -1,5 +1,12 @@
 #include "Glob.h"
 
+<<<<<<< HEAD
+=======
+#include <QList>
+#include <QStringView>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+>>>>>>> core-review
 
 namespace velmora {
 
@@ -36,6 +43,13 @@ bool Glob::matches(const GlobText &p, const GlobText &v)
     while (pi < p.size() && p.isCharacter(pi, u'*'))
         ++pi;
     return pi == p.size();
+}
+
+bool Glob::matchesAny(const QStringList &patterns, const QString &value)
+{
+    const GlobText prepared(value);
+    return std::any_of(patterns.cbegin(), patterns.cend(),
+                       [&prepared](const QString &pattern) { return matches(GlobText(pattern), prepared); });
 }
 
 } // namespace velmora
