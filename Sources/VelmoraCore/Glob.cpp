@@ -1,12 +1,6 @@
 #include "Glob.h"
 
-<<<<<<< HEAD
-=======
-#include <QList>
-#include <QStringView>
-#include <QTextBoundaryFinder>
 #include <algorithm>
->>>>>>> core-review
 
 namespace velmora {
 
