@@ -3,10 +3,9 @@
 #include "AppCatalog.h"
 #include "AppNameOrder.h"
 #include "AppPath.h"
+#include "BundleBaseName.h"
 #include "Glob.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -92,7 +91,7 @@ bool isAgent(const InstalledApp &app, const PreparedPatterns &patterns)
         && anyMatches(patterns.bundleIDs, GlobText(*app.bundleIdentifier)))
         return true;
     const GlobText name(app.name);
-    const GlobText fileStem(QFileInfo(QDir::cleanPath(app.url)).completeBaseName());
+    const GlobText fileStem(bundleBaseName(app.url));
     return std::any_of(patterns.names.cbegin(), patterns.names.cend(), [&](const GlobText &pattern) {
         return Glob::matches(pattern, name) || Glob::matches(pattern, fileStem);
     });

@@ -1,23 +1,26 @@
 #include "AgentPatternSet.h"
 
-#include "ConfigJsonReader.h"
+#include "ConfigRecordFields.h"
 #include "RecordHashing.h"
 
-#include <QJsonArray>
 
 namespace velmora {
 
+namespace {
+const ConfigRecordField<AgentPatternSet> jsonFields[] = {
+    {"namePatterns", &AgentPatternSet::namePatterns},
+    {"bundleIDPatterns", &AgentPatternSet::bundleIDPatterns},
+};
+} // namespace
+
 AgentPatternSet AgentPatternSet::fromJson(const QJsonValue &value, const QString &path)
 {
-    const ConfigJsonReader reader(value, path);
-    return {reader.requiredStringList(QStringLiteral("namePatterns")),
-            reader.requiredStringList(QStringLiteral("bundleIDPatterns"))};
+    return ConfigRecordFields::read(value, path, jsonFields);
 }
 
 QJsonObject AgentPatternSet::toJson() const
 {
-    return {{QStringLiteral("namePatterns"), QJsonArray::fromStringList(namePatterns)},
-            {QStringLiteral("bundleIDPatterns"), QJsonArray::fromStringList(bundleIDPatterns)}};
+    return ConfigRecordFields::write(*this, jsonFields);
 }
 
 size_t qHash(const AgentPatternSet &patterns, size_t seed)

@@ -19,23 +19,14 @@ std::optional<AgentShelfState> decode(const QJsonValue &document)
         return std::nullopt;
     return AgentShelfState{*pinned, *hidden};
 }
+
+QJsonValue encode(const AgentShelfState &state)
+{
+    return QJsonObject{{pinnedKey, QJsonArray::fromStringList(state.pinnedPaths)},
+                       {hiddenKey, QJsonArray::fromStringList(state.hiddenPaths)}};
+}
 } // namespace
 
-AgentShelfStore::AgentShelfStore(const QString &fileURL) : m_fileURL(fileURL), m_file(fileURL) {}
-
-AgentShelfState AgentShelfStore::load()
-{
-    QMutexLocker locker(&m_lock);
-    return m_file.readDecoded(decode);
-}
-
-void AgentShelfStore::save(const AgentShelfState &state)
-{
-    QMutexLocker locker(&m_lock);
-    QJsonObject object;
-    object.insert(pinnedKey, QJsonArray::fromStringList(state.pinnedPaths));
-    object.insert(hiddenKey, QJsonArray::fromStringList(state.hiddenPaths));
-    m_file.write(object);
-}
+AgentShelfStore::AgentShelfStore(const QString &fileURL) : JsonStateStore(fileURL, decode, encode) {}
 
 } // namespace velmora

@@ -1,16 +1,9 @@
 #include "AppInspection.h"
 
 #include "L10n.h"
+#include "RecordHashing.h"
 
 namespace velmora {
-
-namespace {
-template <typename T>
-size_t hashOptional(const std::optional<T> &value, size_t seed)
-{
-    return value ? qHashMulti(seed, true, *value) : ::qHash(false, seed);
-}
-} // namespace
 
 QString AppInspection::versionDescription() const
 {
@@ -33,17 +26,10 @@ QString AppInspection::sandboxDescription() const
 
 size_t qHash(const AppInspection &inspection, size_t seed)
 {
-    seed = qHashMulti(seed, inspection.url, inspection.displayName);
-    seed = hashOptional(inspection.bundleIdentifier, seed);
-    seed = hashOptional(inspection.shortVersion, seed);
-    seed = hashOptional(inspection.buildVersion, seed);
-    seed = hashOptional(inspection.minimumSystemVersion, seed);
-    seed = hashOptional(inspection.executableName, seed);
-    seed = qHash(inspection.declarations, seed);
-    seed = hashOptional(inspection.isSandboxed, seed);
-    seed = qHash(inspection.entitlementKeys, seed);
-    seed = hashOptional(inspection.signingInfo, seed);
-    return hashOptional(inspection.inspectionError, seed);
+    const AppInspection &i = inspection;
+    return RecordHashing::combine(seed, i.url, i.displayName, i.bundleIdentifier, i.shortVersion, i.buildVersion,
+                                  i.minimumSystemVersion, i.executableName, i.declarations, i.isSandboxed,
+                                  i.entitlementKeys, i.signingInfo, i.inspectionError);
 }
 
 } // namespace velmora

@@ -1,30 +1,19 @@
 #pragma once
 
-#include <QHashFunctions>
-#include <QList>
-#include <QString>
-#include <optional>
+#include "RawValueEnumeration.h"
 
 namespace velmora {
 
-// Why a permission is on a checklist. Coded as its raw value.
-class ChecklistOrigin {
-public:
+struct ChecklistOriginCases {
     enum Value { infoPlist, aiCommon, preset, knownApp, manual };
-
-    constexpr ChecklistOrigin(Value value) : m_value(value) {}
-    constexpr operator Value() const { return m_value; }
-
-    QString rawValue() const;  // "infoPlist", "aiCommon", "preset", "knownApp", "manual"
-    QString label() const;     // "core.origin.<raw value>" in the current language
-
-    static QList<ChecklistOrigin> allCases();
-    static std::optional<ChecklistOrigin> fromRawValue(const QString &rawValue);
-
-private:
-    Value m_value;
+    static constexpr const char *rawValues[] = {"infoPlist", "aiCommon", "preset", "knownApp", "manual"};
+    static constexpr const char *labelKeyPrefix = "core.origin.";
 };
 
-inline size_t qHash(ChecklistOrigin origin, size_t seed = 0) { return ::qHash(int(origin), seed); }
+// Why a permission is on a checklist. Coded as its raw value; `label()` is "core.origin.<raw value>".
+class ChecklistOrigin : public RawValueEnumeration<ChecklistOrigin, ChecklistOriginCases> {
+public:
+    using RawValueEnumeration::RawValueEnumeration;
+};
 
 } // namespace velmora

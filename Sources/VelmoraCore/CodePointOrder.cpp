@@ -1,30 +1,29 @@
 #include "CodePointOrder.h"
 
-#include <QStringView>
 #include <algorithm>
 
 namespace velmora {
 
 namespace {
-char32_t codePointAt(QStringView text, qsizetype &index)
+// UTF-16 order equals code-point order except that U+E000..U+FFFF must sort below the
+// surrogates; shifting both ranges at the first difference fixes that (both units of a pair
+// move together, so pairs keep their order).
+char16_t inCodePointOrder(char16_t unit)
 {
-    const QChar unit = text.at(index++);
-    if (unit.isHighSurrogate() && index < text.size() && text.at(index).isLowSurrogate())
-        return QChar::surrogateToUcs4(unit, text.at(index++));
-    return unit.unicode();
+    if (unit < 0xD800)
+        return unit;
+    return unit >= 0xE000 ? char16_t(unit - 0x800) : char16_t(unit + 0x2000);
 }
 } // namespace
 
 bool codePointLess(const QString &a, const QString &b)
 {
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const char32_t x = codePointAt(a, i);
-        const char32_t y = codePointAt(b, j);
-        if (x != y)
-            return x < y;
-    }
-    return i == a.size() && j < b.size();
+    const auto [left, right] = std::mismatch(a.cbegin(), a.cend(), b.cbegin(), b.cend());
+    if (left == a.cend())
+        return right != b.cend();
+    if (right == b.cend())
+        return false;
+    return inCodePointOrder(left->unicode()) < inCodePointOrder(right->unicode());
 }
 
 void sortByCodePoint(QStringList &strings)

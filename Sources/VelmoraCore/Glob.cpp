@@ -1,5 +1,8 @@
 #include "Glob.h"
 
+#include <QHash>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -36,6 +39,29 @@ bool Glob::matches(const GlobText &p, const GlobText &v)
     while (pi < p.size() && p.isCharacter(pi, u'*'))
         ++pi;
     return pi == p.size();
+}
+
+namespace {
+
+// Configurations hold a few dozen patterns that meet every installed application on each pass;
+// each thread keeps them prepared. Bounded, in case patterns come from somewhere unbounded.
+const GlobText &preparedPattern(const QString &pattern)
+{
+    thread_local QHash<QString, GlobText> prepared;
+    if (const auto found = prepared.constFind(pattern); found != prepared.cend())
+        return *found;
+    if (prepared.size() >= 4096)
+        prepared.clear();
+    return *prepared.insert(pattern, GlobText(pattern));
+}
+
+} // namespace
+
+bool Glob::matchesAny(const QStringList &patterns, const QString &value)
+{
+    const GlobText prepared(value);
+    return std::any_of(patterns.cbegin(), patterns.cend(),
+                       [&prepared](const QString &pattern) { return matches(preparedPattern(pattern), prepared); });
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "GlobText.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace velmora {
 
@@ -14,6 +15,8 @@ public:
     Glob() = delete;
     static bool matches(const QString &pattern, const QString &value);
     static bool matches(const GlobText &pattern, const GlobText &value);
+    // True when one of the patterns matches, tried in order.
+    static bool matchesAny(const QStringList &patterns, const QString &value);
 };
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "GrantLogState.h"
 
 #include "AppPath.h"
+#include "CodePointOrder.h"
 
 #include <algorithm>
 
@@ -33,8 +34,7 @@ void GrantLogState::mark(const QString &permissionID, const QStringList &appPath
     QStringList paths = byPermission.value(permissionID);
     for (const QString &path : appPaths)
         paths.append(standardizedPath(path));
-    // Code-point order, as QString compares.
-    std::sort(paths.begin(), paths.end());
+    sortByCodePoint(paths);
     paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     byPermission.insert(permissionID, paths);
 }

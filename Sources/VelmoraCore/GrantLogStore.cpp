@@ -23,23 +23,16 @@ std::optional<GrantLogState> decode(const QJsonValue &document)
     }
     return state;
 }
-} // namespace
 
-GrantLogStore::GrantLogStore(const QString &fileURL) : m_fileURL(fileURL), m_file(fileURL) {}
-
-GrantLogState GrantLogStore::load()
+QJsonValue encode(const GrantLogState &state)
 {
-    QMutexLocker locker(&m_lock);
-    return m_file.readDecoded(decode);
-}
-
-void GrantLogStore::save(const GrantLogState &state)
-{
-    QMutexLocker locker(&m_lock);
     QJsonObject entries;
     for (auto it = state.byPermission.cbegin(); it != state.byPermission.cend(); ++it)
         entries.insert(it.key(), QJsonArray::fromStringList(it.value()));
-    m_file.write(QJsonObject{{byPermissionKey, entries}});
+    return QJsonObject{{byPermissionKey, entries}};
 }
+} // namespace
+
+GrantLogStore::GrantLogStore(const QString &fileURL) : JsonStateStore(fileURL, decode, encode) {}
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "HistoryRecord.h"
 
+#include "RecordHashing.h"
+
 #include <QJsonArray>
 #include <algorithm>
 
@@ -114,10 +116,8 @@ std::optional<HistoryRecord> HistoryRecord::fromJson(const QJsonValue &value)
 
 size_t qHash(const HistoryRecord &record, size_t seed)
 {
-    return qHashMulti(seed, record.id, record.appPath, record.appName,
-                      record.bundleIdentifier.value_or(QString()), record.bundleIdentifier.has_value(),
-                      record.appVersion.value_or(QString()), record.appVersion.has_value(),
-                      record.date, record.steps);
+    return RecordHashing::combine(seed, record.id, record.appPath, record.appName, record.bundleIdentifier,
+                                  record.appVersion, record.date, record.steps);
 }
 
 } // namespace velmora

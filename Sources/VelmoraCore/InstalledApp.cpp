@@ -1,6 +1,7 @@
 #include "InstalledApp.h"
 
 #include "AppPath.h"
+#include "RecordHashing.h"
 
 #include <QHashFunctions>
 #include <QTimeZone>
@@ -29,10 +30,8 @@ QDateTime InstalledApp::distantPast()
 
 size_t qHash(const InstalledApp &app, size_t seed)
 {
-    const auto date = [](const std::optional<QDateTime> &value) { return value.value_or(QDateTime()); };
-    return qHashMulti(seed, app.url, app.name, app.bundleIdentifier.has_value(),
-                      app.bundleIdentifier.value_or(QString()), date(app.modifiedDate),
-                      date(app.addedDate), date(app.createdDate));
+    return RecordHashing::combine(seed, app.url, app.name, app.bundleIdentifier, app.modifiedDate, app.addedDate,
+                                  app.createdDate);
 }
 
 } // namespace velmora

@@ -1,55 +1,37 @@
 #include "KnownAppHint.h"
 
-#include "ConfigJsonReader.h"
-#include "ConfigJsonWriting.h"
+#include "ConfigRecordFields.h"
 #include "Glob.h"
 #include "RecordHashing.h"
-
-#include <algorithm>
 
 namespace velmora {
 
 namespace {
-
-bool anyMatches(const std::optional<QStringList> &patterns, const QString &value)
-{
-    return patterns && std::any_of(patterns->cbegin(), patterns->cend(),
-                                   [&value](const QString &pattern) { return Glob::matches(pattern, value); });
-}
-
+const ConfigRecordField<KnownAppHint> jsonFields[] = {
+    {"name", &KnownAppHint::name},
+    {"bundleIDPatterns", &KnownAppHint::bundleIDPatterns},
+    {"namePatterns", &KnownAppHint::namePatterns},
+    {"presetID", &KnownAppHint::presetID},
+    {"extraPermissionIDs", &KnownAppHint::extraPermissionIDs},
+    {"note", &KnownAppHint::note},
+};
 } // namespace
 
 KnownAppHint KnownAppHint::fromJson(const QJsonValue &value, const QString &path)
 {
-    const ConfigJsonReader reader(value, path);
-    KnownAppHint hint;
-    hint.name = reader.optionalString(QStringLiteral("name"));
-    hint.bundleIDPatterns = reader.optionalStringList(QStringLiteral("bundleIDPatterns"));
-    hint.namePatterns = reader.optionalStringList(QStringLiteral("namePatterns"));
-    hint.presetID = reader.optionalString(QStringLiteral("presetID"));
-    hint.extraPermissionIDs = reader.optionalStringList(QStringLiteral("extraPermissionIDs"));
-    hint.note = reader.optionalString(QStringLiteral("note"));
-    return hint;
+    return ConfigRecordFields::read(value, path, jsonFields);
 }
 
 QJsonObject KnownAppHint::toJson() const
 {
-    using ConfigJsonWriting::insertIfPresent;
-    QJsonObject object;
-    insertIfPresent(object, QStringLiteral("name"), name);
-    insertIfPresent(object, QStringLiteral("bundleIDPatterns"), bundleIDPatterns);
-    insertIfPresent(object, QStringLiteral("namePatterns"), namePatterns);
-    insertIfPresent(object, QStringLiteral("presetID"), presetID);
-    insertIfPresent(object, QStringLiteral("extraPermissionIDs"), extraPermissionIDs);
-    insertIfPresent(object, QStringLiteral("note"), note);
-    return object;
+    return ConfigRecordFields::write(*this, jsonFields);
 }
 
 bool KnownAppHint::matches(const std::optional<QString> &bundleID, const QString &appName) const
 {
-    if (bundleID && !bundleID->isEmpty() && anyMatches(bundleIDPatterns, *bundleID))
+    if (bundleID && !bundleID->isEmpty() && Glob::matchesAny(bundleIDPatterns.value_or(QStringList()), *bundleID))
         return true;
-    return anyMatches(namePatterns, appName);
+    return Glob::matchesAny(namePatterns.value_or(QStringList()), appName);
 }
 
 size_t qHash(const KnownAppHint &h, size_t seed)

@@ -1,7 +1,6 @@
 #include "PermissionDefinition.h"
 
-#include "ConfigJsonReader.h"
-#include "ConfigJsonWriting.h"
+#include "ConfigRecordFields.h"
 #include "L10n.h"
 #include "PresetStore.h"
 #include "RecordHashing.h"
@@ -12,6 +11,20 @@ namespace velmora {
 namespace {
 
 using Source = TextOverrideRule::Source;
+
+const ConfigRecordField<PermissionDefinition> jsonFields[] = {
+    {"id", &PermissionDefinition::id},
+    {"title", &PermissionDefinition::title},
+    {"englishTitle", &PermissionDefinition::englishTitle},
+    {"anchor", &PermissionDefinition::anchor},
+    {"dragSupported", &PermissionDefinition::dragSupported},
+    {"symbol", &PermissionDefinition::symbol},
+    {"why", &PermissionDefinition::why},
+    {"tip", &PermissionDefinition::tip},
+    {"triggerHint", &PermissionDefinition::triggerHint},
+    {"triggerPrompt", &PermissionDefinition::triggerPrompt},
+    {"systemNameNote", &PermissionDefinition::systemNameNote},
+};
 
 QString textKey(const QString &id, const char *field)
 {
@@ -28,58 +41,49 @@ std::optional<QString> nonBlank(const std::optional<QString> &text)
     return std::nullopt;
 }
 
-// One optional field of the built-in definition, or none when there is no built-in definition.
-std::optional<std::optional<QString>> builtInField(const std::optional<PermissionDefinition> &builtIn,
-                                                   std::optional<QString> PermissionDefinition::*field)
+using OptionalTextRule = Source (*)(const std::optional<QString> &configured,
+                                   const std::optional<std::optional<QString>> &builtIn);
+using OptionalField = std::optional<QString> PermissionDefinition::*;
+using RequiredField = QString PermissionDefinition::*;
+
+// Where a required text of `definition` comes from, judged against the built-in definition.
+Source sourceOf(const PermissionDefinition &definition, RequiredField field)
 {
-    if (!builtIn)
-        return std::nullopt;
-    return (*builtIn).*field;
+    const auto builtIn = PresetStore::bundledPermission(definition.id);
+    return TextOverrideRule::forRequiredText(definition.*field,
+                                             builtIn ? std::optional<QString>((*builtIn).*field) : std::nullopt);
 }
 
-std::optional<QString> builtInField(const std::optional<PermissionDefinition> &builtIn,
-                                    QString PermissionDefinition::*field)
+Source sourceOf(const PermissionDefinition &definition, OptionalField field, OptionalTextRule rule)
 {
-    if (!builtIn)
-        return std::nullopt;
-    return (*builtIn).*field;
+    const auto builtIn = PresetStore::bundledPermission(definition.id);
+    return rule(definition.*field, builtIn ? std::optional<std::optional<QString>>((*builtIn).*field) : std::nullopt);
+}
+
+QString localizedText(const PermissionDefinition &definition, RequiredField field, const char *keyField,
+                      std::optional<AppLanguage> language)
+{
+    return TextOverrideRule::resolve(sourceOf(definition, field), definition.*field, textKey(definition.id, keyField),
+                                     language);
+}
+
+std::optional<QString> localizedText(const PermissionDefinition &definition, OptionalField field,
+                                     OptionalTextRule rule, const char *keyField, std::optional<AppLanguage> language)
+{
+    return TextOverrideRule::resolve(sourceOf(definition, field, rule), definition.*field,
+                                     textKey(definition.id, keyField), language);
 }
 
 } // namespace
 
 PermissionDefinition PermissionDefinition::fromJson(const QJsonValue &value, const QString &path)
 {
-    const ConfigJsonReader reader(value, path);
-    PermissionDefinition definition;
-    definition.id = reader.requiredString(QStringLiteral("id"));
-    definition.title = reader.requiredString(QStringLiteral("title"));
-    definition.englishTitle = reader.optionalString(QStringLiteral("englishTitle"));
-    definition.anchor = reader.requiredString(QStringLiteral("anchor"));
-    definition.dragSupported = reader.requiredBool(QStringLiteral("dragSupported"));
-    definition.symbol = reader.optionalString(QStringLiteral("symbol"));
-    definition.why = reader.optionalString(QStringLiteral("why"));
-    definition.tip = reader.requiredString(QStringLiteral("tip"));
-    definition.triggerHint = reader.optionalString(QStringLiteral("triggerHint"));
-    definition.triggerPrompt = reader.optionalString(QStringLiteral("triggerPrompt"));
-    definition.systemNameNote = reader.optionalString(QStringLiteral("systemNameNote"));
-    return definition;
+    return ConfigRecordFields::read(value, path, jsonFields);
 }
 
 QJsonObject PermissionDefinition::toJson() const
 {
-    using ConfigJsonWriting::insertIfPresent;
-    QJsonObject object{{QStringLiteral("id"), id},
-                       {QStringLiteral("title"), title},
-                       {QStringLiteral("anchor"), anchor},
-                       {QStringLiteral("dragSupported"), dragSupported},
-                       {QStringLiteral("tip"), tip}};
-    insertIfPresent(object, QStringLiteral("englishTitle"), englishTitle);
-    insertIfPresent(object, QStringLiteral("symbol"), symbol);
-    insertIfPresent(object, QStringLiteral("why"), why);
-    insertIfPresent(object, QStringLiteral("triggerHint"), triggerHint);
-    insertIfPresent(object, QStringLiteral("triggerPrompt"), triggerPrompt);
-    insertIfPresent(object, QStringLiteral("systemNameNote"), systemNameNote);
-    return object;
+    return ConfigRecordFields::write(*this, jsonFields);
 }
 
 QString PermissionDefinition::symbolName() const
@@ -110,17 +114,13 @@ std::optional<QString> PermissionDefinition::effectiveTriggerPrompt() const
 
 QString PermissionDefinition::localizedTitle(std::optional<AppLanguage> language) const
 {
-    const auto builtIn = PresetStore::bundledPermission(id);
-    const Source source = TextOverrideRule::forRequiredText(title, builtInField(builtIn, &PermissionDefinition::title));
-    return TextOverrideRule::resolve(source, title, textKey(id, "title"), language);
+    return localizedText(*this, &PermissionDefinition::title, "title", language);
 }
 
 QString PermissionDefinition::localizedShortTitle(std::optional<AppLanguage> language) const
 {
-    const auto builtIn = PresetStore::bundledPermission(id);
     // A title the user changed stands in for the short title too.
-    if (TextOverrideRule::forRequiredText(title, builtInField(builtIn, &PermissionDefinition::title))
-        == Source::configured)
+    if (sourceOf(*this, &PermissionDefinition::title) == Source::configured)
         return title;
     if (auto shortTitle = L10n::optional(textKey(id, "shortTitle"), language))
         return *shortTitle;
@@ -139,9 +139,7 @@ QString PermissionDefinition::localizedMatrixSubtitle(std::optional<AppLanguage>
 
 QString PermissionDefinition::localizedTip(std::optional<AppLanguage> language) const
 {
-    const auto builtIn = PresetStore::bundledPermission(id);
-    const Source source = TextOverrideRule::forRequiredText(tip, builtInField(builtIn, &PermissionDefinition::tip));
-    return TextOverrideRule::resolve(source, tip, textKey(id, "tip"), language);
+    return localizedText(*this, &PermissionDefinition::tip, "tip", language);
 }
 
 QString PermissionDefinition::localizedEffectiveTriggerHint(std::optional<AppLanguage> language) const
@@ -158,25 +156,17 @@ QString PermissionDefinition::localizedSettingsSectionName(std::optional<AppLang
 
 std::optional<QString> PermissionDefinition::localizedWhy(std::optional<AppLanguage> language) const
 {
-    const auto builtIn = PresetStore::bundledPermission(id);
-    const Source source = TextOverrideRule::forOptionalText(why, builtInField(builtIn, &PermissionDefinition::why));
-    return TextOverrideRule::resolve(source, why, textKey(id, "why"), language);
+    return localizedText(*this, &PermissionDefinition::why, &TextOverrideRule::forOptionalText, "why", language);
 }
 
 std::optional<QString> PermissionDefinition::localizedTriggerHint(std::optional<AppLanguage> language) const
 {
-    const auto builtIn = PresetStore::bundledPermission(id);
-    const Source source =
-        TextOverrideRule::forOptionalText(triggerHint, builtInField(builtIn, &PermissionDefinition::triggerHint));
-    return TextOverrideRule::resolve(source, triggerHint, textKey(id, "triggerHint"), language);
+    return localizedText(*this, &PermissionDefinition::triggerHint, &TextOverrideRule::forOptionalText, "triggerHint", language);
 }
 
 std::optional<QString> PermissionDefinition::localizedTriggerPrompt(std::optional<AppLanguage> language) const
 {
-    const auto builtIn = PresetStore::bundledPermission(id);
-    const Source source = TextOverrideRule::forPresenceKeptText(
-        triggerPrompt, builtInField(builtIn, &PermissionDefinition::triggerPrompt));
-    return TextOverrideRule::resolve(source, triggerPrompt, textKey(id, "triggerPrompt"), language);
+    return localizedText(*this, &PermissionDefinition::triggerPrompt, &TextOverrideRule::forPresenceKeptText, "triggerPrompt", language);
 }
 
 std::optional<QString> PermissionDefinition::localizedEffectiveTriggerPrompt(std::optional<AppLanguage> language) const
@@ -186,18 +176,13 @@ std::optional<QString> PermissionDefinition::localizedEffectiveTriggerPrompt(std
 
 std::optional<QString> PermissionDefinition::localizedSystemNameNote(std::optional<AppLanguage> language) const
 {
-    const auto builtIn = PresetStore::bundledPermission(id);
-    const Source source = TextOverrideRule::forPresenceKeptText(
-        systemNameNote, builtInField(builtIn, &PermissionDefinition::systemNameNote));
-    return TextOverrideRule::resolve(source, systemNameNote, textKey(id, "systemNameNote"), language);
+    return localizedText(*this, &PermissionDefinition::systemNameNote, &TextOverrideRule::forPresenceKeptText, "systemNameNote", language);
 }
 
 std::optional<QString> PermissionDefinition::localizedSystemNameShortNote(std::optional<AppLanguage> language) const
 {
-    const auto builtIn = PresetStore::bundledPermission(id);
     // A changed, added or removed note is shown whole (or not at all).
-    if (TextOverrideRule::forPresenceKeptText(systemNameNote,
-                                              builtInField(builtIn, &PermissionDefinition::systemNameNote))
+    if (sourceOf(*this, &PermissionDefinition::systemNameNote, &TextOverrideRule::forPresenceKeptText)
         == Source::configured)
         return systemNameNote;
     if (auto shortNote = L10n::optional(textKey(id, "systemNameShortNote"), language))

@@ -1,37 +1,18 @@
 #include "PermissionGapAnalyzer.h"
 
-#include "CoreError.h"
+#include "BundleBaseName.h"
+#include "CanonicalPermissionID.h"
 #include "ChecklistBuilder.h"
-#include "Glob.h"
+#include "CoreError.h"
 #include "InfoPlistCache.h"
+#include "KnownAppHintMatch.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace velmora {
 namespace PermissionGapAnalyzer {
 
 namespace {
-
-QString foldedPermissionID(const QString &permissionID)
-{
-    return permissionID == QLatin1String("appleEvents") ? QStringLiteral("automation") : permissionID;
-}
-
-bool anyMatches(const std::optional<QStringList> &patterns, const QString &value)
-{
-    return patterns && std::any_of(patterns->cbegin(), patterns->cend(),
-                                   [&](const QString &pattern) { return Glob::matches(pattern, value); });
-}
-
-bool hintMatches(const KnownAppHint &hint, const InstalledApp &app)
-{
-    if (app.bundleIdentifier && !app.bundleIdentifier->isEmpty() && anyMatches(hint.bundleIDPatterns, *app.bundleIdentifier))
-        return true;
-    return anyMatches(hint.namePatterns, app.name)
-        || anyMatches(hint.namePatterns, QFileInfo(QDir::cleanPath(app.url)).completeBaseName());
-}
 
 QStringList coreIDs(const PresetConfig &config)
 {
@@ -41,11 +22,9 @@ QStringList coreIDs(const PresetConfig &config)
 
 QStringList extraIDs(const PresetConfig &config, const InstalledApp &app)
 {
-    for (const KnownAppHint &hint : config.knownApps.value_or(QList<KnownAppHint>())) {
-        if (hintMatches(hint, app))
-            return hint.extraPermissionIDs.value_or(QStringList());
-    }
-    return {};
+    const std::optional<KnownAppHint> hint =
+        KnownAppHintMatch::firstMatching(config, app.bundleIdentifier, app.name, bundleBaseName(app.url));
+    return hint ? hint->extraPermissionIDs.value_or(QStringList()) : QStringList();
 }
 
 void appendOnce(QList<PermissionDefinition> &expected, const PermissionDefinition &definition)
@@ -66,7 +45,7 @@ AppPermissionGap analyze(const InstalledApp &app, const QList<UsageDeclaration> 
 
     QList<PermissionDefinition> declared;
     for (const UsageDeclaration &declaration : declarations) {
-        const QString permissionID = foldedPermissionID(declaration.permissionID);
+        const QString permissionID = canonicalPermissionID(declaration.permissionID);
         gap.declaredIDs.insert(permissionID);
         std::optional<PermissionDefinition> definition = config.permission(permissionID);
         if (!definition) {

@@ -1,16 +1,22 @@
 #include "Preset.h"
 
-#include "ConfigJsonReader.h"
-#include "ConfigJsonWriting.h"
+#include "ConfigRecordFields.h"
 #include "PresetStore.h"
 #include "RecordHashing.h"
 #include "TextOverrideRule.h"
 
-#include <QJsonArray>
 
 namespace velmora {
 
 namespace {
+
+const ConfigRecordField<Preset> jsonFields[] = {
+    {"id", &Preset::id},
+    {"name", &Preset::name},
+    {"summary", &Preset::summary},
+    {"includeInfoPlistFindings", &Preset::includeInfoPlistFindings},
+    {"permissionIDs", &Preset::permissionIDs},
+};
 
 QString textKey(const QString &id, const char *field)
 {
@@ -21,24 +27,12 @@ QString textKey(const QString &id, const char *field)
 
 Preset Preset::fromJson(const QJsonValue &value, const QString &path)
 {
-    const ConfigJsonReader reader(value, path);
-    Preset preset;
-    preset.id = reader.requiredString(QStringLiteral("id"));
-    preset.name = reader.requiredString(QStringLiteral("name"));
-    preset.summary = reader.optionalString(QStringLiteral("summary"));
-    preset.includeInfoPlistFindings = reader.requiredBool(QStringLiteral("includeInfoPlistFindings"));
-    preset.permissionIDs = reader.requiredStringList(QStringLiteral("permissionIDs"));
-    return preset;
+    return ConfigRecordFields::read(value, path, jsonFields);
 }
 
 QJsonObject Preset::toJson() const
 {
-    QJsonObject object{{QStringLiteral("id"), id},
-                       {QStringLiteral("name"), name},
-                       {QStringLiteral("includeInfoPlistFindings"), includeInfoPlistFindings},
-                       {QStringLiteral("permissionIDs"), QJsonArray::fromStringList(permissionIDs)}};
-    ConfigJsonWriting::insertIfPresent(object, QStringLiteral("summary"), summary);
-    return object;
+    return ConfigRecordFields::write(*this, jsonFields);
 }
 
 QString Preset::localizedName(std::optional<AppLanguage> language) const

@@ -42,6 +42,8 @@ public:
 
     // The first preset with that id of the cached built-in configuration, or none.
     static std::optional<Preset> bundledPreset(const QString &id);
+    // The first permission with that id of the cached built-in configuration, or none.
+    static std::optional<PermissionDefinition> bundledPermission(const QString &id);
 
     // TEST SEAM: forgets the cached built-in configuration and makes the search for the built-in
     // file (after the resource bundle) start from `mainBundleFolder` in place of the executable's
@@ -51,10 +53,6 @@ public:
 private:
     // The decoded built-in configuration, loaded once per process (none when it could not be).
     static std::optional<PresetConfig> cachedBundled();
-    static std::optional<PermissionDefinition> bundledPermission(const QString &id);
-
-    friend struct PermissionDefinition;
-    friend struct Preset;
 };
 
 } // namespace velmora

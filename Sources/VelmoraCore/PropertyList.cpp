@@ -249,6 +249,11 @@ QVariant PropertyList::parse(const QByteArray &data)
 
 QVariant PropertyList::readFile(const QString &path)
 {
+    // Opening a named pipe or a device would wait for a writer or read without end; the files
+    // of another application's bundle are outside input.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        throw propertyListError(PropertyListErrorCode::ReadFailed,
+                                QStringLiteral("%1 is not a regular file").arg(info.fileName()));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw propertyListError(PropertyListErrorCode::ReadFailed, file.errorString());

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace velmora;
 
 namespace {
@@ -352,6 +354,18 @@ void TestPropertyList::readFile()
     QVERIFY(huge.resize(PropertyList::maxInputBytes * 4));
     huge.close();
     QVERIFY_THROWS_EXCEPTION(CoreError, PropertyList::readFile(huge.fileName()));
+
+    // A folder or a named pipe in place of the file is refused at once, never waited on.
+    const QString pipe = folder.filePath("pipe.plist");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString &path : {folder.path(), pipe}) {
+        try {
+            PropertyList::readFile(path);
+            QFAIL(qPrintable("read: " + path));
+        } catch (const CoreError &error) {
+            QCOMPARE(error.code(), int(PropertyListErrorCode::ReadFailed));
+        }
+    }
 }
 
 void TestPropertyList::describe_data()

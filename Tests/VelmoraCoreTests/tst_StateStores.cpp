@@ -67,6 +67,10 @@ void TestStateStores::grantOperations_data()
 
     QTest::newRow("mark stores ascending, without duplicates")
         << "" << "mark" << QStringList{"/B/Z.app", "/A/Y.app", "/B/Z.app"} << "p:/A/Y.app,/B/Z.app";
+    // U+1F600 sorts after U+FFE5 by scalar value, though its UTF-16 units sort before.
+    QTest::newRow("ascending by scalar value, not UTF-16 unit")
+        << "" << "mark" << QStringList{QString::fromUtf8("/\U0001F600.app"), QString::fromUtf8("/\uFFE5.app")}
+        << QString::fromUtf8("p:/\uFFE5.app,/\U0001F600.app");
     QTest::newRow("equivalent spellings are one path")
         << "" << "mark" << QStringList{"/Apps/X.app/", "/Apps/./X.app", "/Apps/sub/../X.app"} << "p:/Apps/X.app";
     QTest::newRow("marking again changes nothing") << "p:/A.app" << "mark" << QStringList{"/A.app"} << "p:/A.app";
@@ -204,16 +208,20 @@ void TestStateStores::damagedFileIsKeptAside_data()
 {
     QTest::addColumn<QString>("store");
     QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<bool>("loadFirst");  // false: damaged by someone else since the store last read it
 
-    QTest::newRow("grant log, not JSON") << "grants" << QByteArray("{\"byPermission\": {");
-    QTest::newRow("grant log, wrong shape") << "grants" << QByteArray(R"({"byPermission":{"camera":"/A.app"}})");
-    QTest::newRow("shelf, missing key") << "shelf" << QByteArray(R"({"pinnedPaths":["/Keep.app"]})");
+    QTest::newRow("grant log, not JSON") << "grants" << QByteArray("{\"byPermission\": {") << true;
+    QTest::newRow("grant log, wrong shape") << "grants" << QByteArray(R"({"byPermission":{"camera":"/A.app"}})") << true;
+    QTest::newRow("shelf, missing key") << "shelf" << QByteArray(R"({"pinnedPaths":["/Keep.app"]})") << true;
+    QTest::newRow("grant log saved without a load") << "grants" << QByteArray("{\"byPermission\": {") << false;
+    QTest::newRow("shelf saved without a load") << "shelf" << QByteArray(R"({"pinnedPaths":["/Keep.app"]})") << false;
 }
 
 void TestStateStores::damagedFileIsKeptAside()
 {
     QFETCH(QString, store);
     QFETCH(QByteArray, damaged);
+    QFETCH(bool, loadFirst);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(store == "grants" ? "grants.json" : "agent-shelf.json");
@@ -222,12 +230,14 @@ void TestStateStores::damagedFileIsKeptAside()
 
     if (store == "grants") {
         GrantLogStore grantStore(path);
-        QCOMPARE(grantStore.load(), GrantLogState{});
+        if (loadFirst)
+            QCOMPARE(grantStore.load(), GrantLogState{});
         grantStore.save(grants("camera:/A.app"));
         QCOMPARE(grantStore.load(), grants("camera:/A.app"));
     } else {
         AgentShelfStore shelfStore(path);
-        QCOMPARE(shelfStore.load(), AgentShelfState{});
+        if (loadFirst)
+            QCOMPARE(shelfStore.load(), AgentShelfState{});
         shelfStore.save({{"/A.app"}, {}});
         QCOMPARE(shelfStore.load(), (AgentShelfState{{"/A.app"}, {}}));
     }

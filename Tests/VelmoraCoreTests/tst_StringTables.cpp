@@ -1,6 +1,9 @@
 #include "AppLanguage.h"
+#include "ChecklistOrigin.h"
 #include "CoreError.h"
+#include "GapCoverageScope.h"
 #include "PropertyList.h"
+#include "StepStatus.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -42,6 +45,8 @@ private slots:
     void sameKeys();
     void sameDirectives_data();
     void sameDirectives();
+    void coreKeys_data();
+    void coreKeys();
 
 private:
     QHash<QString, QVariantMap> m_tables;
@@ -109,6 +114,41 @@ void TestStringTables::sameDirectives()
             differing << it.key();
     }
     QVERIFY2(differing.isEmpty(), qPrintable("directives differ in " + code + ": " + differing.join(", ")));
+}
+
+// Every key the core library looks up, with the arguments its caller passes. The other tables
+// follow through sameKeys and sameDirectives.
+void TestStringTables::coreKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("expectedDirectives");
+
+    const QStringList oneString{QStringLiteral("1:@")};
+    for (const char *key : {"core.error.invalidConfig", "core.warning.invalidUserConfig", "core.error.infoPlistRead",
+                            "core.error.openSettingsFailed"})
+        QTest::newRow(key) << QString::fromLatin1(key) << oneString;
+    for (const char *key : {"core.error.bundledConfigMissing", "core.error.infoPlistNotDict", "core.signing.adhoc",
+                            "core.sandbox.unknown", "core.sandbox.sandboxed", "core.sandbox.unsandboxed",
+                            "core.unknownDecl.tip"})
+        QTest::newRow(key) << QString::fromLatin1(key) << QStringList();
+    QStringList labels;
+    for (ChecklistOrigin origin : ChecklistOrigin::allCases())
+        labels << QStringLiteral("core.origin.") + origin.rawValue();
+    for (StepStatus status : StepStatus::allCases())
+        labels << QStringLiteral("core.stepStatus.") + status.rawValue();
+    for (GapCoverageScope scope : GapCoverageScope::allCases())
+        labels << QStringLiteral("core.gapScope.") + scope.rawValue();
+    for (const QString &key : labels)
+        QTest::newRow(qPrintable(key)) << key << QStringList();
+}
+
+void TestStringTables::coreKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, expectedDirectives);
+    const QVariantMap english = m_tables.value("en");
+    QVERIFY2(english.contains(key), qPrintable("missing: " + key));
+    QCOMPARE(directives(english.value(key).toString()), expectedDirectives);
 }
 
 QTEST_GUILESS_MAIN(TestStringTables)

@@ -62,8 +62,12 @@ QString summary(const HeroDragCardState &s)
 QList<InstalledApp> apps(int count)
 {
     QList<InstalledApp> list;
-    for (int i = 0; i < count; ++i)
-        list.append(InstalledApp{QStringLiteral("/Applications/App%1.app").arg(i), QStringLiteral("App %1").arg(i)});
+    for (int i = 0; i < count; ++i) {
+        InstalledApp app;
+        app.url = QStringLiteral("/Applications/App%1.app").arg(i);
+        app.name = QStringLiteral("App %1").arg(i);
+        list.append(app);
+    }
     return list;
 }
 

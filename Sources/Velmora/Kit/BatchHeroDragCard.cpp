@@ -5,12 +5,11 @@
 #include "AppLanguageEnvironment.h"
 #include "Blend.h"
 #include "DragGripDots.h"
-#include "DropShadow.h"
 #include "KitFont.h"
-#include "MicroDotGrid.h"
 #include "MultiAppDragRegionView.h"
 #include "ShapePainter.h"
 #include "TextPainter.h"
+#include "UnitInterval.h"
 #include "VT.h"
 
 #include <QFontMetricsF>
@@ -19,7 +18,6 @@
 namespace velmora {
 
 namespace {
-constexpr qreal cornerRadius = 16;
 constexpr qreal groupSpacing = 6;
 constexpr qreal columnSpacing = 2.5;
 constexpr qreal minimumSpacer = 4;
@@ -103,52 +101,32 @@ struct BatchHeroDragCard::Geometry {
 };
 
 BatchHeroDragCard::BatchHeroDragCard(const BatchHeroDragCardInputs &inputs, QWidget *parent)
-    : QWidget(parent), m_inputs(inputs), m_hover(new AnimatedFlag(this, Motion::spring(Spring{0.24, 0.78}))),
-      m_dragging(new AnimatedFlag(this, Motion::spring(Spring{0.22, 0.78}))),
-      m_grip(new DragGripDots(VT::white(0.24), 2.2, 3.2, this)), m_region(new MultiAppDragRegionView(this))
+    : DragCardBase(Look{Spring{0.24, 0.78}, 1.05, 0.045, {VT::black(0.22), 8, 3}, {VT::black(0.38), 14, 6}}, parent),
+      m_inputs(inputs), m_grip(new DragGripDots(VT::white(0.24), 2.2, 3.2, this))
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_grip->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    MultiAppDragRegion region;
-    region.urlsProvider = [this] {
-        QStringList urls;
-        for (const InstalledApp &app : m_inputs.apps)
-            urls.append(app.url);
-        return urls;
-    };
-    region.onHoverChange = [this](bool entered) {
-        m_hovering = entered;
-        applyState();
-    };
-    region.onDragStateChange = [this](bool began) {
-        m_isDragging = began;
-        applyState();
-    };
-    region.onClick = [this](Qt::KeyboardModifiers) {
-        if (m_onClickHint)
-            m_onClickHint();
-    };
-    region.onDragEnded = [this](const QStringList &urls, bool accepted) {
-        if (m_onDragEnded)
-            m_onDragEnded(urls, accepted);
-    };
-    m_region->assign(region);
-
-    connect(m_hover, &AnimatedFlag::valueChanged, this, &BatchHeroDragCard::updateLift);
-    connect(m_dragging, &AnimatedFlag::valueChanged, this, &BatchHeroDragCard::updateLift);
+    for (AnimatedFlag *flag : {hoverFlag(), dragFlag()})
+        connect(flag, &AnimatedFlag::valueChanged, this, [this] { applyLift(qMax(hoverFlag()->value(), dragFlag()->value())); });
     applyState();
 }
 
 BatchDragCardState BatchHeroDragCard::state() const
 {
-    return BatchDragCardState::derive(m_inputs.apps.size(), m_inputs.isPinned, m_isDragging, m_inputs.subtitleOverride,
+    return BatchDragCardState::derive(m_inputs.apps.size(), m_inputs.isPinned, isDragging(), m_inputs.subtitleOverride,
                                       m_inputs.targetPermissionTitle);
 }
 
-bool BatchHeroDragCard::isDragInProgress() const
+QStringList BatchHeroDragCard::dragURLs() const
 {
-    return m_region->isDragInProgress();
+    QStringList urls;
+    for (const InstalledApp &app : m_inputs.apps)
+        urls.append(app.url);
+    return urls;
+}
+
+qreal BatchHeroDragCard::cardHeight() const
+{
+    return metricsFor(m_inputs.isPinned).height;
 }
 
 void BatchHeroDragCard::setInputs(const BatchHeroDragCardInputs &inputs)
@@ -173,9 +151,7 @@ void BatchHeroDragCard::applyState()
     const BatchDragCardState s = state();
     const Metrics m = metricsFor(m_inputs.isPinned);
     setFixedHeight(int(m.height));
-    m_hover->set(m_hovering);
-    m_dragging->set(m_isDragging);
-    m_grip->setColor(m_hovering || m_isDragging ? VT::white(0.68) : VT::white(0.24));
+    m_grip->setColor(isHovering() || isDragging() ? VT::white(0.68) : VT::white(0.24));
 
     while (m_iconTiles.size() < s.visibleCount)
         m_iconTiles.append(new IconTile(this));
@@ -192,7 +168,7 @@ void BatchHeroDragCard::applyState()
     setAccessibleName(m_inputs.headline);
     setAccessibleDescription(s.subtitleText(AppLanguageEnvironment::of(this)));
     placeChildren();
-    updateLift();
+    applyLift(qMax(hoverFlag()->value(), dragFlag()->value()));
     update();
 }
 
@@ -220,7 +196,7 @@ BatchHeroDragCard::Geometry BatchHeroDragCard::geometryFor(const BatchDragCardSt
     if (stackWidth > 0 || s.showsOverflowPill)
         x += m.spacing;
 
-    const QSizeF trailing = DragHandle::tag(s.handle, handleMetrics, 0, 0, m_isDragging, lang).size();
+    const QSizeF trailing = DragHandle::tag(s.handle, handleMetrics, 0, 0, isDragging(), lang).size();
     g.trailing = QRectF(content.right() - trailing.width(), midY - trailing.height() / 2, trailing.width(), trailing.height());
     const qreal columnRight = g.trailing.left() - 2 * m.spacing - minimumSpacer;
     g.column = QRectF(x, content.top(), qMax<qreal>(0, columnRight - x), content.height());
@@ -233,39 +209,8 @@ void BatchHeroDragCard::placeChildren()
     m_grip->setGeometry(g.grip.toRect());
     for (qsizetype i = 0; i < m_iconTiles.size(); ++i)
         m_iconTiles[i]->move(QPointF(g.stack.left() + g.m.iconStep * qreal(i), g.stack.top()).toPoint());
-    m_region->setGeometry(rect());
-    m_region->raise();
-}
-
-void BatchHeroDragCard::updateLift()
-{
-    const qreal lift = qMax(m_hover->value(), m_dragging->value());
-    DropShadow::apply(this, Blend::mix(VT::black(0.22), VT::black(0.38), lift), Blend::mix(8, 14, lift),
-                      QPointF(0, Blend::mix(3, 6, lift)));
-    update();
-}
-
-QSize BatchHeroDragCard::sizeHint() const
-{
-    return QSize(460, int(metricsFor(m_inputs.isPinned).height));
-}
-
-QSize BatchHeroDragCard::minimumSizeHint() const
-{
-    return QSize(240, int(metricsFor(m_inputs.isPinned).height));
-}
-
-bool BatchHeroDragCard::event(QEvent *event)
-{
-    if (AppLanguageEnvironment::isLanguageEvent(event))
-        applyState();
-    return QWidget::event(event);
-}
-
-void BatchHeroDragCard::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeChildren();
+    dragRegion()->setGeometry(rect());
+    dragRegion()->raise();
 }
 
 void BatchHeroDragCard::paintEvent(QPaintEvent *)
@@ -273,29 +218,14 @@ void BatchHeroDragCard::paintEvent(QPaintEvent *)
     const BatchDragCardState s = state();
     const Geometry g = geometryFor(s);
     const AppLanguage lang = AppLanguageEnvironment::of(this);
-    const qreal hover = m_hover->value();
-    const qreal dragging = m_dragging->value();
-    const qreal lifted = qMax(hover, dragging);
-    const QRectF box = rect();
+    const qreal hover = hoverAmount();
+    const qreal lifted = qMax(hover, dragAmount());
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    ShapePainter::fill(painter, box, cornerRadius, Blend::mix(VT::elevatedSurfaceGradient(false), VT::elevatedSurfaceGradient(true), lifted));
-
-    painter.save();
-    painter.setClipPath(ShapePainter::roundedRect(box, cornerRadius));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(VT::white(Blend::mix(0.015, 0.045, hover)));
-    for (const QRectF &dot : MicroDotGrid::dotRects(box.size(), 16, 1.05))
-        painter.drawEllipse(dot);
-    painter.restore();
-
-    painter.setOpacity(1 - dragging);
-    ShapePainter::strokeInside(painter, box, cornerRadius, Blend::mix(VT::specularRim(false), VT::specularRim(true), hover),
-                               m_hovering ? 0.95 : 0.8);
-    painter.setOpacity(dragging);
-    ShapePainter::strokeInside(painter, box, cornerRadius, VT::verticalGradient({VT::white(0.58), VT::white(0.22)}), 1.1);
-    painter.setOpacity(1);
+    paintRaisedFill(painter, 1);
+    paintDotGrid(painter, hover);
+    paintRims(painter, 1, hover, isHovering());
 
     if (!g.pill.isEmpty())
         overflowPill(s.overflowCount, lang).paint(painter, g.pill);
@@ -310,7 +240,7 @@ void BatchHeroDragCard::paintEvent(QPaintEvent *)
     TextPainter::line(painter, QRectF(g.column.left(), top + headlineHeight + columnSpacing, g.column.width(), subtitleHeight),
                       s.subtitleText(lang), subtitle, Blend::mix(VT::textSecondary(), VT::withOpacity(VT::textPrimary(), 0.86), lifted));
 
-    DragHandle::tag(s.handle, handleMetrics, hover, dragging, m_isDragging, lang).paint(painter, g.trailing);
+    DragHandle::tag(s.handle, handleMetrics, hover, dragAmount(), isDragging(), lang).paint(painter, g.trailing);
 }
 
 } // namespace velmora

@@ -5,15 +5,14 @@
 #include "AppLanguageEnvironment.h"
 #include "Blend.h"
 #include "DragGripDots.h"
-#include "DropShadow.h"
 #include "KitFont.h"
-#include "MicroDotGrid.h"
 #include "MultiAppDragRegionView.h"
 #include "PlainText.h"
 #include "RedragButton.h"
 #include "ShapePainter.h"
 #include "SymbolView.h"
 #include "TextPainter.h"
+#include "UnitInterval.h"
 #include "VT.h"
 
 #include <QFontMetricsF>
@@ -23,7 +22,6 @@
 namespace velmora {
 
 namespace {
-constexpr qreal cornerRadius = 16;
 constexpr qreal columnSpacing = 3.5;
 constexpr qreal pillGap = 6;
 constexpr qreal minimumSpacer = 4;
@@ -81,100 +79,68 @@ struct HeroAppDragCard::Geometry {
 };
 
 HeroAppDragCard::HeroAppDragCard(const HeroAppDragCardInputs &inputs, QWidget *parent)
-    : QWidget(parent), m_inputs(inputs),
-      m_hover(new AnimatedFlag(this, Motion::spring(Spring{0.24, 0.76}))),
-      m_dragging(new AnimatedFlag(this, Motion::spring(Spring{0.22, 0.78}))),
-      m_locked(new AnimatedFlag(this, Motion::easeOut(0.2))),
+    : DragCardBase(Look{Spring{0.24, 0.76}, 1.1, 0.048, {VT::black(0.24), 10, 4}, {VT::black(0.44), 18, 8}}, parent),
+      m_inputs(inputs), m_locked(new AnimatedFlag(this, Motion::easeOut(0.2))),
       m_opened(new AnimatedFlag(this, Motion::easeOut(0.2))),
       m_grip(new DragGripDots(VT::white(0.24), 2.5, 3.4, this)),
       m_icon(new AppIconView(inputs.appURL, 54, 10, this)),
       m_badge(new SymbolView(QString(), 17, VT::emerald(), this)),
-      m_redrag(new RedragButton(this)),
-      m_region(new MultiAppDragRegionView(this))
+      m_redrag(new RedragButton(this))
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAttribute(Qt::WA_Hover);
     m_badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_grip->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(m_redrag, &QAbstractButton::clicked, this, &HeroAppDragCard::unlockForRedrag);
-
-    AppDragRegion region(m_inputs.appURL);
-    region.urlsProvider = [this] { return QStringList{m_inputs.appURL}; };  // the latest URL, read at drag start
-    region.onHoverChange = [this](bool entered) {
-        HeroAppDragCardViewState view = m_view;
-        view.hovering = entered;
-        setViewState(view);
-    };
-    region.onDragStateChange = [this](bool began) {
-        HeroAppDragCardViewState view = m_view;
-        view.isDragging = began;
-        setViewState(view);
-    };
-    region.onClick = [this](Qt::KeyboardModifiers) {
-        if (m_onClickHint)
-            m_onClickHint();
-    };
-    region.onDragEnded = [this](const QStringList &urls, bool accepted) { dragEnded(urls, accepted); };
-    m_region->assign(region);
-
-    for (AnimatedFlag *flag : {m_hover, m_dragging, m_locked})
+    for (AnimatedFlag *flag : {hoverFlag(), dragFlag(), m_locked})
         connect(flag, &AnimatedFlag::valueChanged, this, &HeroAppDragCard::updateLift);
-    connect(m_dragging, &AnimatedFlag::valueChanged, this, &HeroAppDragCard::placeChildren);
-    connect(m_hover, &AnimatedFlag::valueChanged, this, &HeroAppDragCard::placeChildren);
-
+    for (AnimatedFlag *flag : {hoverFlag(), dragFlag()})
+        connect(flag, &AnimatedFlag::valueChanged, this, &HeroAppDragCard::placeChildren);
     m_locked->set(state().isLocked);
     m_opened->set(m_inputs.settingsOpened);
     applyState();
 }
 
-HeroDragCardState HeroAppDragCard::state() const
+HeroAppDragCardViewState HeroAppDragCard::viewState() const
 {
-    return HeroDragCardState::derive(m_inputs, m_view, AppLanguageEnvironment::of(this));
+    return {isHovering(), isDragging(), m_unlockedForRedrag};
 }
 
-bool HeroAppDragCard::isDragInProgress() const
+HeroDragCardState HeroAppDragCard::state() const
 {
-    return m_region->isDragInProgress();
+    return HeroDragCardState::derive(m_inputs, viewState(), AppLanguageEnvironment::of(this));
+}
+
+qreal HeroAppDragCard::cardHeight() const
+{
+    return metricsFor(m_inputs.isPinned).height;
 }
 
 void HeroAppDragCard::setInputs(const HeroAppDragCardInputs &inputs)
 {
     if (inputs == m_inputs)
         return;
-    HeroAppDragCardViewState view = m_view;
-    if (view.unlockedForRedrag && HeroDragCardState::relocks(m_inputs, inputs))
-        view.unlockedForRedrag = false;
+    if (m_unlockedForRedrag && HeroDragCardState::relocks(m_inputs, inputs))
+        m_unlockedForRedrag = false;
     m_inputs = inputs;
-    m_view = view;
     applyState();
 }
 
 void HeroAppDragCard::unlockForRedrag()
 {
-    HeroAppDragCardViewState view = m_view;
-    view.unlockedForRedrag = true;
-    setViewState(view);
-}
-
-void HeroAppDragCard::setViewState(const HeroAppDragCardViewState &view)
-{
-    if (view == m_view)
+    if (m_unlockedForRedrag)
         return;
-    m_view = view;
+    m_unlockedForRedrag = true;
     applyState();
 }
 
 void HeroAppDragCard::dragEnded(const QStringList &urls, bool accepted)
 {
-    if (accepted) {
+    if (accepted && m_unlockedForRedrag) {
         // Relocked before the screen hears of it, so the grant it marks finds the card locked.
-        HeroAppDragCardViewState view = m_view;
-        view.unlockedForRedrag = false;
-        setViewState(view);
+        m_unlockedForRedrag = false;
+        applyState();
     }
-    if (m_onDragEnded)
-        m_onDragEnded(urls, accepted);
+    reportDragEnded(urls, accepted);
 }
 
 void HeroAppDragCard::applyState()
@@ -183,15 +149,12 @@ void HeroAppDragCard::applyState()
     const Metrics m = metricsFor(m_inputs.isPinned);
     const AppLanguage lang = AppLanguageEnvironment::of(this);
     setFixedHeight(int(m.height));
-
-    m_hover->set(m_view.hovering);
-    m_dragging->set(m_view.isDragging);
     m_locked->set(s.isLocked);
     m_opened->set(m_inputs.settingsOpened);
 
     m_icon->setPath(m_inputs.appURL);
     m_grip->setDotSize(m.gripDot);
-    m_grip->setColor(m_view.hovering || m_view.isDragging ? VT::white(0.68) : VT::white(0.24));
+    m_grip->setColor(isHovering() || isDragging() ? VT::white(0.68) : VT::white(0.24));
     m_grip->setVisible(s.isInteractive());
     m_badge->setVisible(s.cornerBadge.has_value());
     if (s.cornerBadge) {
@@ -199,16 +162,16 @@ void HeroAppDragCard::applyState()
         m_badge->setColor(cardTintColor(s.cornerBadge->tint));
         m_badge->setPoints(m.badgeSide);
     }
-    m_redrag->setVisible(s.trailing == HeroDragCardState::Trailing::redragButton);
+    const bool redrag = s.trailing == HeroDragCardState::Trailing::redragButton;
+    m_redrag->setVisible(redrag);
     m_redrag->setTitle(s.trailingTitle.resolved(lang));
-    m_redrag->setToolTip(s.trailing == HeroDragCardState::Trailing::redragButton ? PlainText::toolTip(s.help.resolved(lang))
-                                                                                  : QString());
+    m_redrag->setToolTip(redrag ? PlainText::toolTip(s.help.resolved(lang)) : QString());
     setToolTip(s.trailing == HeroDragCardState::Trailing::lockedPill ? PlainText::toolTip(s.help.resolved(lang)) : QString());
     setAccessibleName(m_inputs.appName);
     setAccessibleDescription(s.cue.resolved(lang));
     // A running drag keeps its region until it ends; the end re-applies the state.
-    if (!m_region->isDragInProgress())
-        m_region->setVisible(s.isInteractive());
+    if (!dragRegion()->isDragInProgress())
+        dragRegion()->setVisible(s.isInteractive());
     placeChildren();
     updateLift();
     update();
@@ -232,7 +195,7 @@ HeroAppDragCard::Geometry HeroAppDragCard::geometryFor(const HeroDragCardState &
     QSizeF trailing;
     switch (s.trailing) {
     case HeroDragCardState::Trailing::dragHandle:
-        trailing = DragHandle::tag(s.handle, handleMetrics, 0, 0, m_view.isDragging, lang).size();
+        trailing = DragHandle::tag(s.handle, handleMetrics, 0, 0, isDragging(), lang).size();
         break;
     case HeroDragCardState::Trailing::lockedPill:
         trailing = lockedPillTag(s, lang).size();
@@ -254,46 +217,20 @@ void HeroAppDragCard::placeChildren()
     const Geometry g = geometryFor(s);
     if (!g.grip.isEmpty())
         m_grip->setGeometry(g.grip.toRect());
-    const qreal scale = Blend::mix(Blend::mix(1.0, 1.05, m_hover->value() * (1 - m_locked->value())), 0.94, m_dragging->value());
+    const qreal scale = Blend::mix(Blend::mix(1.0, 1.05, hoverFlag()->value() * (1 - m_locked->value())), 0.94, dragFlag()->value());
     m_icon->setIconSize(g.m.iconSide * scale);
     m_icon->move((g.icon.center() - QPointF(m_icon->width(), m_icon->height()) / 2).toPoint());
     const qreal badge = g.m.badgeSide;
     m_badge->setGeometry(QRectF(g.icon.right() + 4 - badge, g.icon.bottom() + 3 - badge, badge, badge).toRect());
     m_badge->raise();
-    if (m_redrag->isVisible())
-        m_redrag->setGeometry(g.trailing.toRect());
-    m_region->setGeometry(rect());
-    m_region->raise();
+    m_redrag->setGeometry(g.trailing.toRect());
+    dragRegion()->setGeometry(rect());
+    dragRegion()->raise();
 }
 
 void HeroAppDragCard::updateLift()
 {
-    const qreal lift = Blend::mix(qMax(m_hover->value(), m_dragging->value()), 0.0, m_locked->value());
-    DropShadow::apply(this, Blend::mix(VT::black(0.24), VT::black(0.44), lift), Blend::mix(10, 18, lift),
-                      QPointF(0, Blend::mix(4, 8, lift)));
-}
-
-QSize HeroAppDragCard::sizeHint() const
-{
-    return QSize(460, int(metricsFor(m_inputs.isPinned).height));
-}
-
-QSize HeroAppDragCard::minimumSizeHint() const
-{
-    return QSize(240, int(metricsFor(m_inputs.isPinned).height));
-}
-
-bool HeroAppDragCard::event(QEvent *event)
-{
-    if (AppLanguageEnvironment::isLanguageEvent(event))
-        applyState();
-    return QWidget::event(event);
-}
-
-void HeroAppDragCard::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeChildren();
+    applyLift(Blend::mix(qMax(hoverFlag()->value(), dragFlag()->value()), 0.0, m_locked->value()));
 }
 
 void HeroAppDragCard::paintEvent(QPaintEvent *)
@@ -301,39 +238,22 @@ void HeroAppDragCard::paintEvent(QPaintEvent *)
     const HeroDragCardState s = state();
     const Geometry g = geometryFor(s);
     const AppLanguage lang = AppLanguageEnvironment::of(this);
-    const qreal hover = m_hover->value();
-    const qreal dragging = m_dragging->value();
-    const qreal locked = m_locked->value();
-    const qreal lifted = qMax(hover, dragging);
-    const QRectF box = rect();
+    const qreal hover = hoverAmount();
+    const qreal locked = unitInterval(m_locked->value());
+    const qreal lifted = qMax(hover, dragAmount());
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Fill: the raised surface while draggable, a flat grey while locked.
-    painter.setOpacity(1 - locked);
-    ShapePainter::fill(painter, box, cornerRadius, Blend::mix(VT::elevatedSurfaceGradient(false), VT::elevatedSurfaceGradient(true), lifted));
+    // Raised while draggable, a flat grey while locked; rims in the protection's tint while locked.
+    paintRaisedFill(painter, 1 - locked);
     painter.setOpacity(locked);
-    ShapePainter::fill(painter, box, cornerRadius, VT::verticalGradient({VT::white(0.054), VT::white(0.032)}));
+    ShapePainter::fill(painter, rect(), cornerRadius, VT::verticalGradient({VT::white(0.054), VT::white(0.032)}));
     painter.setOpacity(1);
-
-    painter.save();
-    painter.setClipPath(ShapePainter::roundedRect(box, cornerRadius));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(VT::white(Blend::mix(0.015, 0.048, hover * (1 - locked))));
-    for (const QRectF &dot : MicroDotGrid::dotRects(box.size(), 16, 1.1))
-        painter.drawEllipse(dot);
-    painter.restore();
-
-    // Rim: neutral, bright while dragging, in the protection's tint while locked.
-    const bool rimHovered = m_view.hovering || m_inputs.settingsOpened;
-    painter.setOpacity((1 - locked) * (1 - dragging));
-    ShapePainter::strokeInside(painter, box, cornerRadius, Blend::mix(VT::specularRim(false), VT::specularRim(true), qMax(hover, m_opened->value())),
-                               rimHovered ? 0.95 : 0.8);
-    painter.setOpacity((1 - locked) * dragging);
-    ShapePainter::strokeInside(painter, box, cornerRadius, VT::verticalGradient({VT::white(0.58), VT::white(0.22)}), 1.1);
+    paintDotGrid(painter, hover * (1 - locked));
+    paintRims(painter, 1 - locked, qMax(hover, unitInterval(m_opened->value())), isHovering() || m_inputs.settingsOpened);
     painter.setOpacity(locked);
     const QColor tint = cardTintColor(s.protectionTint);
-    ShapePainter::strokeInside(painter, box, cornerRadius,
+    ShapePainter::strokeInside(painter, rect(), cornerRadius,
                                VT::verticalGradient({VT::withOpacity(tint, 0.38), VT::withOpacity(tint, 0.16), VT::withOpacity(tint, 0.10)}), 0.9);
     painter.setOpacity(1);
 
@@ -357,7 +277,7 @@ void HeroAppDragCard::paintEvent(QPaintEvent *)
                       s.cue.resolved(lang), cue, cueColor);
 
     if (s.trailing == HeroDragCardState::Trailing::dragHandle)
-        DragHandle::tag(s.handle, handleMetrics, hover, dragging, m_view.isDragging, lang).paint(painter, g.trailing);
+        DragHandle::tag(s.handle, handleMetrics, hover, dragAmount(), isDragging(), lang).paint(painter, g.trailing);
     else if (s.trailing == HeroDragCardState::Trailing::lockedPill)
         lockedPillTag(s, lang).paint(painter, g.trailing);
 }

@@ -3,6 +3,7 @@
 #include "AppIconCache.h"
 #include "OwnDragMarker.h"
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -151,7 +152,7 @@ void MultiAppDragRegionView::runDrag(const QStringList &urls)
     m_dragInProgress = true;
     runningRegion() = this;
 
-    auto *drag = new QDrag(this);  // Qt deletes it when the drag is over
+    const QPointer<QDrag> drag = new QDrag(this);
     drag->setMimeData(mimeDataFor(urls));
     const qreal side = imageSide(urls.size());
     drag->setPixmap(dragImage(urls, devicePixelRatioF()));
@@ -166,6 +167,10 @@ void MultiAppDragRegionView::runDrag(const QStringList &urls)
     const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::LinkAction, Qt::CopyAction);
 
     QGuiApplication::restoreOverrideCursor();
+    // Another process may fetch the dropped data after exec() returned; the platform deletes the
+    // drag once the target is done, so it must not go with this view should a sync replace it now.
+    if (drag)
+        drag->setParent(QCoreApplication::instance());
     if (!self)
         return;  // destroyed against the rules while the drag ran: nobody is left to tell
     m_dragInProgress = false;

@@ -1,0 +1,134 @@
+#include "DragCardBase.h"
+
+#include "AnimatedFlag.h"
+#include "AppLanguageEnvironment.h"
+#include "Blend.h"
+#include "DropShadow.h"
+#include "MicroDotGrid.h"
+#include "MultiAppDragRegionView.h"
+#include "ShapePainter.h"
+#include "UnitInterval.h"
+#include "VT.h"
+
+#include <QPainter>
+
+namespace velmora {
+
+DragCardBase::DragCardBase(const Look &look, QWidget *parent)
+    : QWidget(parent), m_look(look), m_hover(new AnimatedFlag(this, Motion::spring(look.hoverSpring))),
+      m_dragging(new AnimatedFlag(this, Motion::spring(Spring{0.22, 0.78}))), m_region(new MultiAppDragRegionView(this))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    MultiAppDragRegion region;
+    region.urlsProvider = [this] { return dragURLs(); };
+    region.onHoverChange = [this](bool entered) {
+        m_hovering = entered;
+        m_hover->set(entered);
+        applyState();
+    };
+    region.onDragStateChange = [this](bool began) {
+        m_isDragging = began;
+        m_dragging->set(began);
+        applyState();
+    };
+    region.onClick = [this](Qt::KeyboardModifiers) {
+        if (m_onClickHint)
+            m_onClickHint();
+    };
+    region.onDragEnded = [this](const QStringList &urls, bool accepted) { dragEnded(urls, accepted); };
+    m_region->assign(region);
+}
+
+bool DragCardBase::isDragInProgress() const
+{
+    return m_region->isDragInProgress();
+}
+
+QSize DragCardBase::sizeHint() const
+{
+    return QSize(460, int(cardHeight()));
+}
+
+QSize DragCardBase::minimumSizeHint() const
+{
+    return QSize(240, int(cardHeight()));
+}
+
+void DragCardBase::dragEnded(const QStringList &urls, bool accepted)
+{
+    reportDragEnded(urls, accepted);
+}
+
+void DragCardBase::reportDragEnded(const QStringList &urls, bool accepted)
+{
+    if (m_onDragEnded)
+        m_onDragEnded(urls, accepted);
+}
+
+qreal DragCardBase::hoverAmount() const
+{
+    return unitInterval(m_hover->value());
+}
+
+qreal DragCardBase::dragAmount() const
+{
+    return unitInterval(m_dragging->value());
+}
+
+void DragCardBase::paintRaisedFill(QPainter &painter, qreal opacity) const
+{
+    painter.save();
+    painter.setOpacity(opacity);
+    ShapePainter::fill(painter, rect(), cornerRadius,
+                       Blend::mix(VT::elevatedSurfaceGradient(false), VT::elevatedSurfaceGradient(true),
+                                  qMax(hoverAmount(), dragAmount())));
+    painter.restore();
+}
+
+void DragCardBase::paintDotGrid(QPainter &painter, qreal hovered) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipPath(ShapePainter::roundedRect(rect(), cornerRadius));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(VT::white(Blend::mix(0.015, m_look.hoveredDotOpacity, hovered)));
+    for (const QRectF &dot : MicroDotGrid::dotRects(size(), 16, m_look.dotSize))
+        painter.drawEllipse(dot);
+    painter.restore();
+}
+
+void DragCardBase::paintRims(QPainter &painter, qreal opacity, qreal rimHover, bool rimHovered) const
+{
+    const qreal dragging = dragAmount();
+    painter.save();
+    painter.setOpacity(opacity * (1 - dragging));
+    ShapePainter::strokeInside(painter, rect(), cornerRadius, Blend::mix(VT::specularRim(false), VT::specularRim(true), rimHover),
+                               rimHovered ? 0.95 : 0.8);
+    painter.setOpacity(opacity * dragging);
+    ShapePainter::strokeInside(painter, rect(), cornerRadius, VT::verticalGradient({VT::white(0.58), VT::white(0.22)}), 1.1);
+    painter.restore();
+}
+
+void DragCardBase::applyLift(qreal lift)
+{
+    const qreal t = unitInterval(lift);
+    const Shadow &rest = m_look.restingShadow;
+    const Shadow &lifted = m_look.liftedShadow;
+    DropShadow::apply(this, Blend::mix(rest.color, lifted.color, t), Blend::mix(rest.radius, lifted.radius, t),
+                      QPointF(0, Blend::mix(rest.offsetY, lifted.offsetY, t)));
+}
+
+bool DragCardBase::event(QEvent *event)
+{
+    if (AppLanguageEnvironment::isLanguageEvent(event))
+        applyState();
+    return QWidget::event(event);
+}
+
+void DragCardBase::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeChildren();
+}
+
+} // namespace velmora

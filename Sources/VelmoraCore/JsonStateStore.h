@@ -1,0 +1,63 @@
+#pragma once
+
+#include "JsonStateFile.h"
+
+#include <QJsonValue>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QString>
+#include <optional>
+
+namespace velmora {
+
+// One JSON state file of ours with its own lock, held across a whole load or a whole save, so one
+// store may be used from several threads. Loading never fails (nothing decodable gives the empty
+// State); saving creates the folder, keeps a damaged file aside and writes atomically, throwing
+// CoreError on failure. A concrete store passes its JSON decoder and encoder.
+template <typename State>
+class JsonStateStore {
+public:
+    using Decode = std::optional<State> (*)(const QJsonValue &document);
+    using Encode = QJsonValue (*)(const State &state);
+
+    JsonStateStore(const JsonStateStore &) = delete;
+    JsonStateStore &operator=(const JsonStateStore &) = delete;
+
+    const QString &fileURL() const { return m_fileURL; }
+
+    State load()
+    {
+        QMutexLocker locker(&m_lock);
+        return loadLocked();
+    }
+
+    void save(const State &state)
+    {
+        QMutexLocker locker(&m_lock);
+        // Reading first tells whether the file it replaces is damaged (also when it was damaged
+        // after the last load) and must be kept aside.
+        loadLocked();
+        writeLocked(state);
+    }
+
+protected:
+    JsonStateStore(QString fileURL, Decode decode, Encode encode)
+        : m_fileURL(std::move(fileURL)), m_file(m_fileURL), m_decode(decode), m_encode(encode)
+    {
+    }
+
+    // For operations of a concrete store that read and write under one hold of the lock.
+    QMutex &lock() { return m_lock; }
+    State loadLocked() { return m_file.readDecoded(m_decode); }
+    // Only right after loadLocked(), which has looked at the file being replaced.
+    void writeLocked(const State &state) { m_file.write(m_encode(state)); }
+
+private:
+    const QString m_fileURL;
+    QMutex m_lock;
+    JsonStateFile m_file;
+    Decode m_decode;
+    Encode m_encode;
+};
+
+} // namespace velmora
