@@ -24,15 +24,27 @@ function(velmora_folder_tests dir)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/tst_*.cpp)
   file(GLOB support CONFIGURE_DEPENDS ${dir}/support/*.cpp ${dir}/support/*.h)
+  file(GLOB support_compiled CONFIGURE_DEPENDS ${dir}/support/*.cpp)
+  # The suite's shared fixtures and fakes are compiled once, into one library every test links.
+  get_filename_component(suite ${dir} NAME)
+  set(support_target ${suite}Support)
+  if(support_compiled)
+    add_library(${support_target} STATIC ${support})
+    set(scope PUBLIC)
+  else()
+    add_library(${support_target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${support_target} ${scope} ${dir} ${dir}/support)
+  target_compile_definitions(${support_target} ${scope}
+    VELMORA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/Tests/Fixtures"
+    VELMORA_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  target_link_libraries(${support_target} ${scope} ${ARG_LINK} Qt6::Test)
   foreach(test_source ${tests})
     get_filename_component(test_name ${test_source} NAME_WE)
-    add_executable(${test_name} ${test_source} ${support})
-    target_include_directories(${test_name} PRIVATE ${dir} ${dir}/support)
+    add_executable(${test_name} ${test_source})
     target_compile_options(${test_name} PRIVATE ${VELMORA_WARNINGS})
-    target_compile_definitions(${test_name} PRIVATE
-      VELMORA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/Tests/Fixtures"
-      VELMORA_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
-    target_link_libraries(${test_name} PRIVATE ${ARG_LINK} Qt6::Test)
+    target_link_libraries(${test_name} PRIVATE ${support_target})
     add_test(NAME ${test_name} COMMAND ${test_name})
     set_tests_properties(${test_name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=en_US.UTF-8"

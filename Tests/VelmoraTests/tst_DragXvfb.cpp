@@ -82,16 +82,17 @@ private:
 QByteArray g_display;
 
 // xdotool's script of a press on `from`, a move in small steps to `to` and a release there.
+// The pauses leave room for a loaded machine: the drag must have started before the release.
 QStringList dragScript(QPoint from, QPoint to)
 {
-    QStringList script{"mousemove", QString::number(from.x()), QString::number(from.y()), "sleep", "0.3", "mousedown", "1",
-                       "sleep", "0.2"};
+    QStringList script{"mousemove", QString::number(from.x()), QString::number(from.y()), "sleep", "0.6", "mousedown", "1",
+                       "sleep", "0.4"};
     const int steps = 30;
     for (int i = 1; i <= steps; ++i) {
         const QPoint p = from + (to - from) * i / steps;
-        script << "mousemove" << QString::number(p.x()) << QString::number(p.y()) << "sleep" << "0.04";
+        script << "mousemove" << QString::number(p.x()) << QString::number(p.y()) << "sleep" << "0.06";
     }
-    script << "sleep" << "0.4" << "mouseup" << "1";
+    script << "sleep" << "1.0" << "mouseup" << "1";
     return script;
 }
 
