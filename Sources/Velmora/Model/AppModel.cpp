@@ -7,7 +7,6 @@
 #include "CoreError.h"
 #include "L10n.h"
 #include "LaunchOptions.h"
-#include "MainQueue.h"
 #include "NotificationCenter.h"
 #include "Pasteboard.h"
 #include "PresetStore.h"
@@ -17,7 +16,6 @@
 #include "UserDefaults.h"
 #include "Workspace.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QUrl>
 
@@ -91,17 +89,6 @@ AppModel::AppModel(Environment environment, QObject *parent)
         d->ownScheduler = std::make_unique<TimerScheduler>();
     if (!d->env.executor)
         d->ownExecutor = std::make_unique<ThreadPoolExecutor>();
-    // The core's delayed work (the pane re-open after a cold start) runs on the model's clock,
-    // whose timers belong to the main thread: work asked for elsewhere hops there first.
-    MainQueue::setScheduler([scheduler = &d->scheduler()](double delaySeconds, MainQueue::Work work) {
-        QCoreApplication *application = QCoreApplication::instance();
-        if (!application)
-            return;
-        QMetaObject::invokeMethod(
-            application,
-            [scheduler, delaySeconds, work = std::move(work)] { scheduler->after(delaySeconds, nullptr, work); },
-            Qt::AutoConnection);
-    });
 
     // 1. Defaults (in the State's initialisers) and the trust of the process.
     d->hasAccessibilityAccess = d->env.accessibility && d->env.accessibility->isProcessTrusted();
@@ -188,7 +175,6 @@ AppModel::~AppModel()
     d->tick.cancel();
     d->pendingSettingsSyncWorkItem.cancel();
     disconnect(d->notificationSubscription);
-    MainQueue::setScheduler({});
 }
 
 // --- Published fields

@@ -26,12 +26,6 @@ constexpr double pinThenOpenDelay = 0.08;
 constexpr double pinnedSyncDelay = 0.05;
 constexpr double followUpPollDelays[] = {0.45, 1.35};
 
-// The Screen Recording pane also shows the audio-only switches.
-bool paneShowsPermission(const std::optional<QString> &paneID, const QString &permissionID)
-{
-    return paneID && (*paneID == permissionID || (*paneID == screenRecordingID && permissionID == audioCaptureID));
-}
-
 } // namespace
 
 // --- Private steps
@@ -194,8 +188,9 @@ bool AppModel::isLiveSynced(const QString &permissionID) const
 {
     if (!d->hasAccessibilityAccess || !d->livePaneSnapshot)
         return false;
-    return paneShowsPermission(SystemSettingsPaneMatcher::permissionID(d->livePaneSnapshot->windowTitle, d->config),
-                               permissionID);
+    // The Screen Recording pane also shows the audio-only switches.
+    return SystemSettingsPaneMatcher::windowTitleMatchesPermissionID(d->livePaneSnapshot->windowTitle, permissionID,
+                                                                     d->config);
 }
 
 std::optional<PermissionDefinition> AppModel::activePermission() const
