@@ -5,6 +5,7 @@
 #include "AppPath.h"
 #include "CodeSignatureReader.h"
 #include "L10n.h"
+#include "DirectoryWatcher.h"
 #include "ModelHarness.h"
 
 #include <QDir>
@@ -96,6 +97,23 @@ private slots:
                 previous = model.notice();
             }
         }
+    }
+
+    // The watcher's change handler rescans: the change reaches it through the event loop, the
+    // rescan follows the debounce, and that rescan may announce.
+    void aNewAppInAWatchedFolderIsAnnounced()
+    {
+        ModelHarness harness;
+        harness.makeApp(QStringLiteral("Alpha"));
+        AppModel &model = harness.startScanned();
+        harness.makeApp(QStringLiteral("Beta"));
+        const auto announced = [&] {
+            harness.advance(DirectoryWatcher::debounceSeconds);
+            return model.notice().has_value();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(announced(), 5000);
+        QCOMPARE(model.notice()->app.name, QStringLiteral("Beta"));
+        QCOMPARE(model.apps().size(), 2);
     }
 
     void overlappingScansBothApply()
