@@ -155,11 +155,8 @@ void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &s
     set(liveDisabledByPermission, std::move(disabledByPermission), &AppModel::liveDisabledByPermissionChanged);
 
     // One save per reading, however many marks it changed.
-    if (marksChanged) {
-        set(grants, std::move(working), &AppModel::grantsChanged);
-        saveGrants();
-        rebuildProgressCache();
-    }
+    if (marksChanged)
+        commitGrants(std::move(working));
 }
 
 // --- Queries
