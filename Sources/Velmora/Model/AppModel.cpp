@@ -64,6 +64,12 @@ void AppModel::State::setRoute(const AppRoute &newRoute, const AnimationHint &an
     set(route, newRoute, &AppModel::routeChanged);
 }
 
+void AppModel::State::unpinAndGo(const AppRoute &newRoute)
+{
+    set(isPinned, false, &AppModel::isPinnedChanged);
+    setRoute(newRoute, routeChangeAnimation);
+}
+
 void AppModel::State::flashStatus(const QString &text)
 {
     statusAnimation = toastInAnimation;
@@ -332,22 +338,19 @@ void AppModel::setLanguagePreference(const LanguagePreference &preference)
 void AppModel::goHome()
 {
     State::Batch batch(*d);
-    d->set(d->isPinned, false, &AppModel::isPinnedChanged);
-    d->setRoute(AppRoute::home(), routeChangeAnimation);
+    d->unpinAndGo(AppRoute::home());
 }
 
 void AppModel::goToPickApp()
 {
     State::Batch batch(*d);
-    d->set(d->isPinned, false, &AppModel::isPinnedChanged);
-    d->setRoute(AppRoute::pickApp(), routeChangeAnimation);
+    d->unpinAndGo(AppRoute::pickApp());
 }
 
 void AppModel::goToPickPermission()
 {
     State::Batch batch(*d);
-    d->set(d->isPinned, false, &AppModel::isPinnedChanged);
-    d->setRoute(AppRoute::pickPermission(), routeChangeAnimation);
+    d->unpinAndGo(AppRoute::pickPermission());
 }
 
 void AppModel::openPermissionStage(const QString &permissionID)
@@ -364,22 +367,15 @@ void AppModel::goBack()
     const Kind kind = d->route.kind();
     if (kind == Kind::home)
         return;
-    const bool wasPinned = d->isPinned;
-    d->set(d->isPinned, false, &AppModel::isPinnedChanged);
+    const bool onGuideOrStage = kind == Kind::appGuide || kind == Kind::permissionStage;
     // On a guide or a stage the first step back only restores the normal window.
-    if ((kind == Kind::appGuide || kind == Kind::permissionStage) && wasPinned)
+    if (onGuideOrStage && d->isPinned) {
+        d->set(d->isPinned, false, &AppModel::isPinnedChanged);
         return;
-    switch (kind) {
-    case Kind::appGuide:
-        d->setRoute(AppRoute::pickApp(), routeChangeAnimation);
-        break;
-    case Kind::permissionStage:
-        d->setRoute(AppRoute::pickPermission(), routeChangeAnimation);
-        break;
-    default:
-        d->setRoute(AppRoute::home(), routeChangeAnimation);
-        break;
     }
+    d->unpinAndGo(kind == Kind::appGuide            ? AppRoute::pickApp()
+                  : kind == Kind::permissionStage ? AppRoute::pickPermission()
+                                                  : AppRoute::home());
 }
 
 } // namespace velmora

@@ -135,6 +135,8 @@ struct AppModel::State {
     QString t(const QString &key, const FormatArgs &args = {}) const;
 
     void setRoute(const AppRoute &newRoute, const AnimationHint &animation);
+    // Turns the pinned panel back into the window, then eases to the route.
+    void unpinAndGo(const AppRoute &newRoute);
     void setStep(int index, const QString &permissionID, bool completion);
     void flashStatus(const QString &text);
 
