@@ -237,6 +237,8 @@ private slots:
         QTest::newRow("panel, one app") << true << QStringList{"Alpha"} << false << true << AppRoute::Kind::appGuide << 0;
         QTest::newRow("panel, three apps") << true << QStringList{"Alpha", "Beta", "Gamma"} << false << true
                                            << AppRoute::Kind::home << 3;
+        QTest::newRow("panel, one app, pinned") << true << QStringList{"Alpha"} << true << true
+                                                << AppRoute::Kind::appGuide << 0;
         QTest::newRow("panel cancelled") << true << QStringList{} << false << false << AppRoute::Kind::home << 0;
         QTest::newRow("drop, one app, pinned") << false << QStringList{"Alpha"} << true << true << AppRoute::Kind::home << 1;
         QTest::newRow("drop, one app") << false << QStringList{"Alpha"} << false << true << AppRoute::Kind::appGuide << 0;
