@@ -1,0 +1,27 @@
+#pragma once
+
+#include "PlaceholderScreen.h"
+#include "PrimaryActionProvider.h"
+
+namespace velmora {
+
+// One permission's stage (placeholder until the real screen lands): the agents and their marks,
+// and opening the permission's pane as the primary action. The same view serves every permission.
+class PermissionStageView final : public PlaceholderScreen, public PrimaryActionProvider {
+    Q_OBJECT
+
+public:
+    PermissionStageView(AppModel &model, const QString &permissionID, QWidget *parent = nullptr);
+
+    void setPermissionID(const QString &permissionID);
+    const QString &permissionID() const { return m_permissionID; }
+    bool performPrimaryAction() override;
+
+protected:
+    void fill() override;
+
+private:
+    QString m_permissionID;
+};
+
+} // namespace velmora

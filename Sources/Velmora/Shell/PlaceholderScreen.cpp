@@ -1,0 +1,102 @@
+#include "PlaceholderScreen.h"
+
+#include "AppModel.h"
+#include "KitFont.h"
+#include "OneLineLabel.h"
+#include "VT.h"
+#include "VantelButton.h"
+#include "VantelTopBar.h"
+#include "WindowDragArea.h"
+#include "WindowPinButton.h"
+
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+PlaceholderScreen::PlaceholderScreen(AppModel &model, bool showsBack, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_topBar(new VantelTopBar(QString(), true, this))
+    , m_body(new QVBoxLayout(this))
+{
+    m_topBar->setWindowDragArea(new WindowDragArea);
+    if (showsBack) {
+        auto *back = new VantelButton(VantelSecondaryButtonStyle{}, QString(), QStringLiteral("chevron.left"));
+        connect(back, &QAbstractButton::clicked, &m_model, &AppModel::goBack);
+        m_topBar->setLeading(back);
+    }
+    auto *pin = new WindowPinButton(m_model.isPinned());
+    connect(pin, &QAbstractButton::clicked, &m_model, &AppModel::togglePinned);
+    connect(&m_model, &AppModel::isPinnedChanged, pin, [this, pin] { pin->setPinned(m_model.isPinned()); });
+    m_topBar->setTrailing(pin);
+
+    m_body->setContentsMargins(0, 0, 0, 0);
+    m_body->setSpacing(0);
+    m_body->addWidget(m_topBar);
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+        "QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }"
+        "QScrollBar::handle:vertical { background: rgba(255, 255, 255, 40); border-radius: 2px; min-height: 24px; }"
+        "QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page { height: 0; background: none; }"));
+    m_body->addWidget(scroll, 1);
+    auto *holder = new QWidget;
+    auto *holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(24, 18, 24, 18);
+    m_content = new QWidget(holder);
+    holderLayout->addWidget(m_content, 0, Qt::AlignTop);
+    holderLayout->addStretch(1);
+    scroll->setWidget(holder);
+
+    connect(&m_model, &AppModel::changed, this, &PlaceholderScreen::scheduleRefill);
+    scheduleRefill();
+}
+
+void PlaceholderScreen::scheduleRefill()
+{
+    if (m_refillScheduled)
+        return;
+    m_refillScheduled = true;
+    QTimer::singleShot(0, this, &PlaceholderScreen::refill);
+}
+
+void PlaceholderScreen::refill()
+{
+    m_refillScheduled = false;
+    QWidget *old = m_content;
+    auto *holder = old->parentWidget();
+    m_content = new QWidget(holder);
+    m_column = new QVBoxLayout(m_content);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(8);
+    fill();
+    static_cast<QVBoxLayout *>(holder->layout())->replaceWidget(old, m_content);
+    old->hide();
+    old->deleteLater();
+    m_content->show();
+}
+
+void PlaceholderScreen::setTitle(const QString &title)
+{
+    m_topBar->setTitle(title);
+}
+
+void PlaceholderScreen::addButton(const QString &title, std::function<void()> action, bool primary)
+{
+    VantelButton *button = primary ? new VantelButton(VantelPrimaryButtonStyle{}, title)
+                                   : new VantelButton(VantelSecondaryButtonStyle{}, title);
+    connect(button, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
+    m_column->addWidget(button, 0, Qt::AlignLeft);
+}
+
+void PlaceholderScreen::addNote(const QString &text)
+{
+    auto *note = new OneLineLabel(text, KitFont::system(12, QFont::Normal, m_model.language()), VT::textSecondary());
+    m_column->addWidget(note);
+}
+
+} // namespace velmora
