@@ -47,6 +47,8 @@ private slots:
     void sameDirectives();
     void coreKeys_data();
     void coreKeys();
+    void appModelKeys_data();
+    void appModelKeys() { coreKeys(); }
 
 private:
     QHash<QString, QVariantMap> m_tables;
@@ -149,6 +151,21 @@ void TestStringTables::coreKeys()
     const QVariantMap english = m_tables.value("en");
     QVERIFY2(english.contains(key), qPrintable("missing: " + key));
     QCOMPARE(directives(english.value(key).toString()), expectedDirectives);
+}
+
+// Every key the application model looks up, with the arguments it passes.
+void TestStringTables::appModelKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("expectedDirectives");
+
+    for (const char *key : {"config.createError", "status.clearedMarks", "status.openedSettings"})
+        QTest::newRow(key) << QString::fromLatin1(key) << QStringList{QStringLiteral("1:@")};
+    QTest::newRow("status.addedApps") << QStringLiteral("status.addedApps") << QStringList{QStringLiteral("1:d")};
+    for (const char *key : {"config.sourceUser", "config.sourceBundled", "panel.chooseAppTitle", "common.choose",
+                            "status.copiedPath", "status.copiedPrompt", "status.shelfReset", "status.resetAppProgress",
+                            "status.liveEnabled", "status.liveEnablePrompt", "status.liveActive"})
+        QTest::newRow(key) << QString::fromLatin1(key) << QStringList();
 }
 
 QTEST_GUILESS_MAIN(TestStringTables)

@@ -5,6 +5,7 @@
 #include "AppPath.h"
 #include "CodeSignatureReader.h"
 #include "L10n.h"
+#include "DirectoryWatcher.h"
 #include "ModelHarness.h"
 
 #include <QDir>
@@ -96,6 +97,23 @@ private slots:
                 previous = model.notice();
             }
         }
+    }
+
+    // The watcher's change handler rescans: the change reaches it through the event loop, the
+    // rescan follows the debounce, and that rescan may announce.
+    void aNewAppInAWatchedFolderIsAnnounced()
+    {
+        ModelHarness harness;
+        harness.makeApp(QStringLiteral("Alpha"));
+        AppModel &model = harness.startScanned();
+        harness.makeApp(QStringLiteral("Beta"));
+        const auto announced = [&] {
+            harness.advance(DirectoryWatcher::debounceSeconds);
+            return model.notice().has_value();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(announced(), 5000);
+        QCOMPARE(model.notice()->app.name, QStringLiteral("Beta"));
+        QCOMPARE(model.apps().size(), 2);
     }
 
     void overlappingScansBothApply()
@@ -219,6 +237,8 @@ private slots:
         QTest::newRow("panel, one app") << true << QStringList{"Alpha"} << false << true << AppRoute::Kind::appGuide << 0;
         QTest::newRow("panel, three apps") << true << QStringList{"Alpha", "Beta", "Gamma"} << false << true
                                            << AppRoute::Kind::home << 3;
+        QTest::newRow("panel, one app, pinned") << true << QStringList{"Alpha"} << true << true
+                                                << AppRoute::Kind::appGuide << 0;
         QTest::newRow("panel cancelled") << true << QStringList{} << false << false << AppRoute::Kind::home << 0;
         QTest::newRow("drop, one app, pinned") << false << QStringList{"Alpha"} << true << true << AppRoute::Kind::home << 1;
         QTest::newRow("drop, one app") << false << QStringList{"Alpha"} << false << true << AppRoute::Kind::appGuide << 0;

@@ -294,6 +294,59 @@ private slots:
         QCOMPARE(changed.count(), 1);
     }
 
+    // Work still queued in the executor or on the clock when the model goes away finds it gone
+    // and does nothing: no field written, no pane opened, no further reading started.
+    void workLeftBehindByAReleasedModelDoesNothing_data()
+    {
+        QTest::addColumn<QString>("operation");
+
+        for (const char *operation : {"scan", "declarations refresh", "signature read", "settings reading", "toast reset",
+                                      "follow-up readings", "open after pinning", "pinned pane sync"})
+            QTest::newRow(operation) << QString::fromLatin1(operation);
+    }
+
+    void workLeftBehindByAReleasedModelDoesNothing()
+    {
+        QFETCH(QString, operation);
+
+        ModelHarness harness;
+        const QString app = harness.makeApp(QStringLiteral("Notes"));
+        harness.platform.workspace.setSystemSettingsRunning(true);  // no re-open after a cold start
+        AppModel &model = harness.startScanned();
+        model.openAppGuide(app);
+        harness.settle();
+        const PermissionDefinition accessibility = *model.config()->permission(QStringLiteral("accessibility"));
+        if (operation == QLatin1String("scan"))
+            model.refreshCatalog(false);
+        else if (operation == QLatin1String("declarations refresh"))
+            model.reloadConfig();
+        else if (operation == QLatin1String("signature read"))
+            model.inspect(harness.makeApp(QStringLiteral("Other")));
+        else if (operation == QLatin1String("settings reading"))
+            model.pollSystemSettingsNow();
+        else if (operation == QLatin1String("toast reset"))
+            model.flashStatus(QStringLiteral("Hello"));
+        else if (operation == QLatin1String("follow-up readings"))
+            model.openSettings(accessibility);
+        else if (operation == QLatin1String("open after pinning"))
+            model.guideToSettings(accessibility, true);
+        else if (operation == QLatin1String("pinned pane sync")) {
+            model.setIsPinned(true);
+            model.selectGuideStep(1, app, true);
+        }
+        // Something is waiting besides the one-second tick.
+        QVERIFY(harness.platform.executor.pendingBackgroundJobs() > 0 || harness.platform.scheduler.pendingCount() > 1);
+        const qsizetype requestedBefore = harness.platform.workspace.requestedUrls().size();
+
+        harness.releaseModel();
+        harness.settle();
+        harness.advance(5.0);
+        QCOMPARE(harness.platform.executor.pendingBackgroundJobs(), 0);
+        QCOMPARE(harness.platform.executor.pendingMainThreadWork(), 0);
+        QCOMPARE(harness.platform.scheduler.pendingCount(), 0);
+        QCOMPARE(harness.platform.workspace.requestedUrls().size(), requestedBefore);
+    }
+
     void textLookup()
     {
         ModelHarness harness;

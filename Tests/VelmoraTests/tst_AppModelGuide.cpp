@@ -176,6 +176,14 @@ private slots:
         QVERIFY(steps.at(4).isDeclared);
         QCOMPARE(steps.at(4).declarationText, std::nullopt);  // a blank text gives none
         QVERIFY(!steps.at(0).isDeclared);
+
+        // Steps are told apart by all three fields, also in hashed sets.
+        const QSet<AppGuideStep> set(steps.cbegin(), steps.cend());
+        QCOMPARE(set.size(), steps.size());
+        AppGuideStep reworded = steps.at(3);
+        reworded.declarationText = QStringLiteral("Scripts the Dock.");
+        QVERIFY(set.contains(steps.at(3)));
+        QVERIFY(!set.contains(reworded));
     }
 
     void extraPermissions()

@@ -282,20 +282,34 @@ private slots:
     void togglePinned_data()
     {
         QTest::addColumn<bool>("pinnedBefore");
+        QTest::addColumn<bool>("onlyCamera");  // a configuration without the stage's or any drag permission
         QTest::addColumn<QStringList>("anchors");
 
-        QTest::newRow("pinned: only unpins") << true << QStringList{};
-        QTest::newRow("unpinned: pins and opens the active pane") << false << QStringList{"Privacy_Microphone"};
+        QTest::newRow("pinned: only unpins") << true << false << QStringList{};
+        QTest::newRow("unpinned: pins and opens the active pane") << false << false << QStringList{"Privacy_Microphone"};
+        QTest::newRow("unpinned without an active permission: only pins") << false << true << QStringList{};
     }
 
     void togglePinned()
     {
         QFETCH(bool, pinnedBefore);
+        QFETCH(bool, onlyCamera);
         QFETCH(QStringList, anchors);
 
         ModelHarness harness;
+        if (onlyCamera) {
+            ModelHarness::writeUserConfig([](QJsonObject &root) {
+                QJsonArray permissions;
+                for (const QJsonValue &permission : root.value(QStringLiteral("permissions")).toArray())
+                    if (permission.toObject().value(QStringLiteral("id")) == QStringLiteral("camera"))
+                        permissions.append(permission);
+                root.insert(QStringLiteral("permissions"), permissions);
+            });
+        }
         AppModel &model = harness.startScanned();
+        QCOMPARE(model.usingUserConfigOverride(), onlyCamera);
         model.openPermissionStage(QStringLiteral("microphone"));
+        QCOMPARE(model.activePermission().has_value(), !onlyCamera);
         model.setIsPinned(pinnedBefore);
         model.togglePinned();
         QCOMPARE(model.isPinned(), !pinnedBefore);

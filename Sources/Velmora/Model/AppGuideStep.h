@@ -2,6 +2,7 @@
 
 #include "PermissionDefinition.h"
 
+#include <QHashFunctions>
 #include <QString>
 #include <optional>
 
@@ -16,5 +17,11 @@ struct AppGuideStep {
     QString id() const { return definition.id; }
     bool operator==(const AppGuideStep &) const = default;
 };
+
+inline size_t qHash(const AppGuideStep &step, size_t seed = 0)
+{
+    return qHashMulti(seed, step.definition, step.isDeclared, step.declarationText.value_or(QString()),
+                      step.declarationText.has_value());
+}
 
 } // namespace velmora

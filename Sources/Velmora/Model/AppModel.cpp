@@ -7,7 +7,6 @@
 #include "CoreError.h"
 #include "L10n.h"
 #include "LaunchOptions.h"
-#include "MainQueue.h"
 #include "NotificationCenter.h"
 #include "Pasteboard.h"
 #include "PresetStore.h"
@@ -17,7 +16,6 @@
 #include "UserDefaults.h"
 #include "Workspace.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QUrl>
 
@@ -66,6 +64,12 @@ void AppModel::State::setRoute(const AppRoute &newRoute, const AnimationHint &an
     set(route, newRoute, &AppModel::routeChanged);
 }
 
+void AppModel::State::unpinAndGo(const AppRoute &newRoute)
+{
+    set(isPinned, false, &AppModel::isPinnedChanged);
+    setRoute(newRoute, routeChangeAnimation);
+}
+
 void AppModel::State::flashStatus(const QString &text)
 {
     statusAnimation = toastInAnimation;
@@ -91,17 +95,6 @@ AppModel::AppModel(Environment environment, QObject *parent)
         d->ownScheduler = std::make_unique<TimerScheduler>();
     if (!d->env.executor)
         d->ownExecutor = std::make_unique<ThreadPoolExecutor>();
-    // The core's delayed work (the pane re-open after a cold start) runs on the model's clock,
-    // whose timers belong to the main thread: work asked for elsewhere hops there first.
-    MainQueue::setScheduler([scheduler = &d->scheduler()](double delaySeconds, MainQueue::Work work) {
-        QCoreApplication *application = QCoreApplication::instance();
-        if (!application)
-            return;
-        QMetaObject::invokeMethod(
-            application,
-            [scheduler, delaySeconds, work = std::move(work)] { scheduler->after(delaySeconds, nullptr, work); },
-            Qt::AutoConnection);
-    });
 
     // 1. Defaults (in the State's initialisers) and the trust of the process.
     d->hasAccessibilityAccess = d->env.accessibility && d->env.accessibility->isProcessTrusted();
@@ -188,7 +181,6 @@ AppModel::~AppModel()
     d->tick.cancel();
     d->pendingSettingsSyncWorkItem.cancel();
     disconnect(d->notificationSubscription);
-    MainQueue::setScheduler({});
 }
 
 // --- Published fields
@@ -346,22 +338,19 @@ void AppModel::setLanguagePreference(const LanguagePreference &preference)
 void AppModel::goHome()
 {
     State::Batch batch(*d);
-    d->set(d->isPinned, false, &AppModel::isPinnedChanged);
-    d->setRoute(AppRoute::home(), routeChangeAnimation);
+    d->unpinAndGo(AppRoute::home());
 }
 
 void AppModel::goToPickApp()
 {
     State::Batch batch(*d);
-    d->set(d->isPinned, false, &AppModel::isPinnedChanged);
-    d->setRoute(AppRoute::pickApp(), routeChangeAnimation);
+    d->unpinAndGo(AppRoute::pickApp());
 }
 
 void AppModel::goToPickPermission()
 {
     State::Batch batch(*d);
-    d->set(d->isPinned, false, &AppModel::isPinnedChanged);
-    d->setRoute(AppRoute::pickPermission(), routeChangeAnimation);
+    d->unpinAndGo(AppRoute::pickPermission());
 }
 
 void AppModel::openPermissionStage(const QString &permissionID)
@@ -378,22 +367,15 @@ void AppModel::goBack()
     const Kind kind = d->route.kind();
     if (kind == Kind::home)
         return;
-    const bool wasPinned = d->isPinned;
-    d->set(d->isPinned, false, &AppModel::isPinnedChanged);
+    const bool onGuideOrStage = kind == Kind::appGuide || kind == Kind::permissionStage;
     // On a guide or a stage the first step back only restores the normal window.
-    if ((kind == Kind::appGuide || kind == Kind::permissionStage) && wasPinned)
+    if (onGuideOrStage && d->isPinned) {
+        d->set(d->isPinned, false, &AppModel::isPinnedChanged);
         return;
-    switch (kind) {
-    case Kind::appGuide:
-        d->setRoute(AppRoute::pickApp(), routeChangeAnimation);
-        break;
-    case Kind::permissionStage:
-        d->setRoute(AppRoute::pickPermission(), routeChangeAnimation);
-        break;
-    default:
-        d->setRoute(AppRoute::home(), routeChangeAnimation);
-        break;
     }
+    d->unpinAndGo(kind == Kind::appGuide            ? AppRoute::pickApp()
+                  : kind == Kind::permissionStage ? AppRoute::pickPermission()
+                                                  : AppRoute::home());
 }
 
 } // namespace velmora

@@ -50,7 +50,7 @@ public:
         Pasteboard *pasteboard = nullptr;
         AppChooser *appChooser = nullptr;
         AppLauncher *launcher = nullptr;
-        Scheduler *scheduler = nullptr;
+        Scheduler *scheduler = nullptr;        // its owner routes the core's MainQueue through it as well
         Executor *executor = nullptr;
         QStringList arguments;                 // the process arguments, program path first
         std::optional<QStringList> appRoots;   // the application folders; default: the catalogue's roots

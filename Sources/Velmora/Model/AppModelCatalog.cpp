@@ -150,6 +150,16 @@ void AppModel::State::setShelfState(const AgentShelfState &state)
     }
 }
 
+void AppModel::State::addApps(const QStringList &bundles, bool openSingleApp)
+{
+    for (const QString &path : bundles)
+        model->pinToShelf(path);
+    if (bundles.size() == 1 && openSingleApp)
+        model->openAppGuide(bundles.first());
+    else
+        flashStatus(t(QStringLiteral("status.addedApps"), {int(bundles.size())}));
+}
+
 void AppModel::State::storeDeclarations(const QString &identity, const QList<UsageDeclaration> &declarations)
 {
     const auto existing = declarationsByPath.constFind(identity);
@@ -270,14 +280,8 @@ void AppModel::chooseAppWithPanel()
     const AppChooserRequest request{d->t(QStringLiteral("panel.chooseAppTitle")), d->t(QStringLiteral("common.choose")),
                                     QStringLiteral("/Applications")};
     const QStringList bundles = appBundlesAmong(d->env.appChooser->chooseApps(request));
-    if (bundles.isEmpty())
-        return;
-    for (const QString &path : bundles)
-        pinToShelf(path);
-    if (bundles.size() == 1)
-        openAppGuide(bundles.first());
-    else
-        d->flashStatus(d->t(QStringLiteral("status.addedApps"), {int(bundles.size())}));
+    if (!bundles.isEmpty())
+        d->addApps(bundles, true);
 }
 
 bool AppModel::handleDrop(const QStringList &paths)
@@ -286,13 +290,8 @@ bool AppModel::handleDrop(const QStringList &paths)
     const QStringList bundles = appBundlesAmong(paths);
     if (bundles.isEmpty())
         return false;
-    for (const QString &path : bundles)
-        pinToShelf(path);
     // A single app dropped on the pinned panel is added without leaving the screen beside Settings.
-    if (bundles.size() == 1 && !d->isPinned)
-        openAppGuide(bundles.first());
-    else
-        d->flashStatus(d->t(QStringLiteral("status.addedApps"), {int(bundles.size())}));
+    d->addApps(bundles, !d->isPinned);
     return true;
 }
 

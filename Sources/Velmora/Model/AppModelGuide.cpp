@@ -74,13 +74,15 @@ std::optional<PermissionDefinition> AppModel::State::definition(const QString &p
     return config ? config->permission(permissionID) : std::nullopt;
 }
 
-void AppModel::State::saveGrants()
+void AppModel::State::commitGrants(GrantLogState edited)
 {
+    set(grants, std::move(edited), &AppModel::grantsChanged);
     // A failed save keeps the marks in memory; the next change writes them.
     try {
         grantStore->save(grants);
     } catch (const CoreError &) {
     }
+    rebuildProgressCache();
 }
 
 const QStringList &AppModel::State::expectedIDs(const QString &identity, const InstalledApp &app,
@@ -269,9 +271,7 @@ void AppModel::markGranted(const QString &permissionID, const QStringList &appPa
         return;
     GrantLogState grants = d->grants;
     grants.mark(permissionID, appPaths);
-    d->set(d->grants, std::move(grants), &AppModel::grantsChanged);
-    d->saveGrants();
-    d->rebuildProgressCache();
+    d->commitGrants(std::move(grants));
 }
 
 void AppModel::toggleGrant(const QString &permissionID, const QString &appPath)
@@ -279,9 +279,7 @@ void AppModel::toggleGrant(const QString &permissionID, const QString &appPath)
     State::Batch batch(*d);
     GrantLogState grants = d->grants;
     grants.toggle(permissionID, appPath);
-    d->set(d->grants, std::move(grants), &AppModel::grantsChanged);
-    d->saveGrants();
-    d->rebuildProgressCache();
+    d->commitGrants(std::move(grants));
 }
 
 void AppModel::clearGrantsForPermission(const QString &permissionID)
@@ -289,9 +287,7 @@ void AppModel::clearGrantsForPermission(const QString &permissionID)
     State::Batch batch(*d);
     GrantLogState grants = d->grants;
     grants.clear(permissionID);
-    d->set(d->grants, std::move(grants), &AppModel::grantsChanged);
-    d->saveGrants();
-    d->rebuildProgressCache();
+    d->commitGrants(std::move(grants));
     d->flashStatus(d->t(QStringLiteral("status.clearedMarks"), {shortPaneTitle(permissionID)}));
 }
 
@@ -301,9 +297,7 @@ void AppModel::clearGrantsForApp(const QString &appPath)
     GrantLogState grants = d->grants;
     for (const QString &permissionID : grants.markedPermissions(appPath))
         grants.unmark(permissionID, appPath);
-    d->set(d->grants, std::move(grants), &AppModel::grantsChanged);
-    d->saveGrants();
-    d->rebuildProgressCache();
+    d->commitGrants(std::move(grants));
     d->stepAnimation = stepSwitchSpring;
     d->set(d->showingAppCompletion, false, &AppModel::showingAppCompletionChanged);
     d->set(d->currentStepIndex, 0, &AppModel::currentStepIndexChanged);

@@ -26,12 +26,6 @@ constexpr double pinThenOpenDelay = 0.08;
 constexpr double pinnedSyncDelay = 0.05;
 constexpr double followUpPollDelays[] = {0.45, 1.35};
 
-// The Screen Recording pane also shows the audio-only switches.
-bool paneShowsPermission(const std::optional<QString> &paneID, const QString &permissionID)
-{
-    return paneID && (*paneID == permissionID || (*paneID == screenRecordingID && permissionID == audioCaptureID));
-}
-
 } // namespace
 
 // --- Private steps
@@ -161,11 +155,8 @@ void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &s
     set(liveDisabledByPermission, std::move(disabledByPermission), &AppModel::liveDisabledByPermissionChanged);
 
     // One save per reading, however many marks it changed.
-    if (marksChanged) {
-        set(grants, std::move(working), &AppModel::grantsChanged);
-        saveGrants();
-        rebuildProgressCache();
-    }
+    if (marksChanged)
+        commitGrants(std::move(working));
 }
 
 // --- Queries
@@ -194,8 +185,9 @@ bool AppModel::isLiveSynced(const QString &permissionID) const
 {
     if (!d->hasAccessibilityAccess || !d->livePaneSnapshot)
         return false;
-    return paneShowsPermission(SystemSettingsPaneMatcher::permissionID(d->livePaneSnapshot->windowTitle, d->config),
-                               permissionID);
+    // The Screen Recording pane also shows the audio-only switches.
+    return SystemSettingsPaneMatcher::windowTitleMatchesPermissionID(d->livePaneSnapshot->windowTitle, permissionID,
+                                                                     d->config);
 }
 
 std::optional<PermissionDefinition> AppModel::activePermission() const

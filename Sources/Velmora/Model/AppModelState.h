@@ -135,6 +135,8 @@ struct AppModel::State {
     QString t(const QString &key, const FormatArgs &args = {}) const;
 
     void setRoute(const AppRoute &newRoute, const AnimationHint &animation);
+    // Turns the pinned panel back into the window, then eases to the route.
+    void unpinAndGo(const AppRoute &newRoute);
     void setStep(int index, const QString &permissionID, bool completion);
     void flashStatus(const QString &text);
 
@@ -146,12 +148,15 @@ struct AppModel::State {
     void reinspectCurrentApp();
     void setShelfState(const AgentShelfState &state);
     void storeDeclarations(const QString &identity, const QList<UsageDeclaration> &declarations);
+    // Pins chosen or dropped bundles; one opens its guide when asked, several are counted in a toast.
+    void addApps(const QStringList &bundles, bool openSingleApp);
 
     // Guide (AppModelGuide.cpp).
     void rebuildProgressCache();
     const QStringList &expectedIDs(const QString &identity, const InstalledApp &app,
                                    QHash<QString, Expectation> &previous);
-    void saveGrants();
+    // Publishes the edited marks, saves them and recounts the progress.
+    void commitGrants(GrantLogState edited);
     void openAppGuide(const QString &appPath, const AnimationHint &animation);
     std::optional<PermissionDefinition> definition(const QString &permissionID) const;
     InstalledApp appRecord(const QString &identity) const;

@@ -91,15 +91,25 @@ public:
         return sidebarDescriptions().contains(axString(element, QStringLiteral("AXDescription")));
     }
 
+    // The role of an element a window walk enters; none below the depth bound or for a sheet,
+    // toolbar or menu bar, whose subtrees are never read.
+    std::optional<QString> walkableRole(const AccessibilityElement &element, int depth)
+    {
+        if (depth > maxWindowDepth)
+            return std::nullopt;
+        QString elementRole = role(element);
+        if (isSkippedRole(elementRole))
+            return std::nullopt;
+        return elementRole;
+    }
+
     void collectOutlineSections(const AccessibilityElement &element, int depth,
                                 QList<QList<LiveAppSwitchEntry>> &sections)
     {
-        if (depth > maxWindowDepth)
+        const std::optional<QString> elementRole = walkableRole(element, depth);
+        if (!elementRole)
             return;
-        const QString elementRole = role(element);
-        if (isSkippedRole(elementRole))
-            return;
-        if (!isListRole(elementRole)) {
+        if (!isListRole(*elementRole)) {
             for (const AccessibilityElement &child : children(element))
                 collectOutlineSections(child, depth + 1, sections);
             return;
@@ -122,14 +132,12 @@ public:
     void collectDirectToggleGroups(const AccessibilityElement &element, int depth, QSet<QString> &seen,
                                    QList<LiveAppSwitchEntry> &entries)
     {
-        if (depth > maxWindowDepth)
+        const std::optional<QString> elementRole = walkableRole(element, depth);
+        if (!elementRole)
             return;
-        const QString elementRole = role(element);
-        if (isSkippedRole(elementRole))
+        if (*elementRole == QLatin1String("AXOutline") && isSidebar(element))
             return;
-        if (elementRole == QLatin1String("AXOutline") && isSidebar(element))
-            return;
-        if (isSwitchRole(elementRole)) {
+        if (isSwitchRole(*elementRole)) {
             const QString elementIdentifier = identifier(element);
             if (elementIdentifier.endsWith(toggleSuffix)) {
                 if (const auto value = axBoolValue(element)) {

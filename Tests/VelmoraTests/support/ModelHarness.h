@@ -40,6 +40,8 @@ public:
     // Creates the model with the fakes (queued executor unless told otherwise).
     AppModel &start(const QStringList &options = {}, Executor *executor = nullptr);
     AppModel &model() { return *m_model; }
+    // Destroys the model; the fakes keep whatever work it left queued or scheduled.
+    void releaseModel() { m_model.reset(); }
     // Starts the model and applies its first scan.
     AppModel &startScanned(const QStringList &options = {});
 
