@@ -3,6 +3,7 @@
 // (a mark in "grants.json") and then off (the mark removed), all through the one-second tick.
 
 #include "AppModel.h"
+#include "ModelEnvironment.h"
 #include "GrantLogStore.h"
 #include "LinuxPlatform.h"
 #include "ModelHarness.h"
@@ -53,14 +54,8 @@ private slots:
         LinuxPlatform platform;
         QVERIFY(platform.simulatedSettingsWindow());
 
-        AppModel::Environment environment;
-        environment.accessibility = platform.accessibility();
-        environment.pasteboard = platform.pasteboard();
-        environment.appChooser = platform.appChooser();
-        environment.launcher = platform.appLauncher();
-        environment.scheduler = platform.scheduler();
-        environment.executor = platform.executor();
-        environment.arguments = {QStringLiteral("lumaret"), QStringLiteral("--select"), app};
+        const AppModel::Environment environment =
+            modelEnvironment(platform, {QStringLiteral("lumaret"), QStringLiteral("--select"), app});
         {
             AppModel model(environment);
             QCOMPARE(model.route(), AppRoute::appGuide(app));

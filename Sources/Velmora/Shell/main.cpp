@@ -3,6 +3,7 @@
 #include "AppModel.h"
 #include "LinuxPlatform.h"
 #include "MainWindow.h"
+#include "ModelEnvironment.h"
 #include "FileDialogAppChooser.h"
 #include "SingleInstance.h"
 #include "DarkGlassBackdrop.h"
@@ -77,16 +78,7 @@ int main(int argc, char *argv[])
     useDarkAppearance(app);
     LinuxPlatform platform;
 
-    AppModel::Environment environment;
-    environment.accessibility = platform.accessibility();
-    environment.pasteboard = platform.pasteboard();
-    environment.appChooser = platform.appChooser();
-    environment.launcher = platform.appLauncher();
-    environment.scheduler = platform.scheduler();
-    environment.executor = platform.executor();
-    environment.arguments = app.arguments();
-    environment.prewarmIcons = [](const QStringList &paths) { AppIconCache::shared().prewarm(paths); };
-    AppModel model(environment);
+    AppModel model(modelEnvironment(platform, app.arguments()));
 
     MainWindow window(model);
     platform.fileDialogAppChooser().setParentWindow(&window);
