@@ -25,16 +25,20 @@ protected:
     void setTitle(const QString &title);
     void addButton(const QString &title, std::function<void()> action, bool primary = false);
     void addNote(const QString &text);
+    // A widget kept across refills above the buttons (a drag card, updated in place by fill()).
+    void setCard(QWidget *card);
     void scheduleRefill();
 
     AppModel &m_model;
 
 private:
     void refill();
+    void applyMargins();
 
     VantelTopBar *m_topBar;
     QWidget *m_content = nullptr;
     QVBoxLayout *m_column = nullptr;
+    QVBoxLayout *m_holderLayout = nullptr;
     QVBoxLayout *m_body;
     bool m_refillScheduled = false;
 };
