@@ -1,3 +1,5 @@
+#include "AppGuideView.h"
+#include "HeroAppDragCard.h"
 #include "ModelHarness.h"
 #include "PlaceholderCardInputs.h"
 
@@ -142,6 +144,39 @@ private slots:
         QCOMPARE(names, expected);
         QCOMPARE(inputs.headline, expected.join(QStringLiteral(", ")));
         QCOMPARE(inputs.targetPermissionTitle, model.shortPaneTitle(QStringLiteral("accessibility")));
+    }
+
+    // The guide keeps one card across refills: shown on drag steps only, its inputs updated in place.
+    void guideViewKeepsItsCard()
+    {
+        ModelHarness harness;
+        const QString claude = harness.makeApp(QStringLiteral("Claude"), QStringLiteral("com.anthropic.claude"));
+        AppModel &model = harness.startScanned();
+        model.openAppGuide(claude);
+        harness.settle();
+        const QList<AppGuideStep> steps = model.buildSteps(claude);
+        int dragStep = -1, otherStep = -1;
+        for (int i = 0; i < steps.size(); ++i) {
+            int &slot = steps.at(i).definition.dragSupported ? dragStep : otherStep;
+            if (slot < 0)
+                slot = i;
+        }
+        QVERIFY(dragStep >= 0 && otherStep >= 0);
+
+        AppGuideView view(model, claude, claude);
+        HeroAppDragCard *card = view.dragCard();
+        model.selectGuideStep(dragStep, claude, false);
+        QTRY_VERIFY(!card->isHidden());
+        QCOMPARE(card->inputs().targetPermissionTitle,
+                 steps.at(dragStep).definition.localizedShortTitle(model.language()));
+        QVERIFY(!card->inputs().isGranted);
+
+        model.markGranted(steps.at(dragStep).id(), {claude});
+        QTRY_VERIFY(card->inputs().isGranted);
+        QCOMPARE(view.dragCard(), card);
+
+        model.selectGuideStep(otherStep, claude, false);
+        QTRY_VERIFY(card->isHidden());
     }
 };
 

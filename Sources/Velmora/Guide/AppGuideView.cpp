@@ -50,15 +50,12 @@ bool AppGuideView::performPrimaryAction()
 void AppGuideView::updateCard()
 {
     const std::optional<AppGuideStep> step = currentStep();
-    if (!step || !step->definition.dragSupported) {
-        // A card whose drag runs stays until the drag ends; the next refill hides it.
-        if (!m_card->isDragInProgress())
-            m_card->hide();
-        return;
+    const bool shown = step && step->definition.dragSupported;
+    if (shown) {
+        m_cardPermissionID = step->id();
+        m_card->setInputs(PlaceholderCardInputs::guideCard(m_model, m_appPath, appName(), step->definition));
     }
-    m_cardPermissionID = step->id();
-    m_card->setInputs(PlaceholderCardInputs::guideCard(m_model, m_appPath, appName(), step->definition));
-    m_card->show();
+    showCard(m_card, shown);
 }
 
 void AppGuideView::fill()

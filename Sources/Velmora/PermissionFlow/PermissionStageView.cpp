@@ -43,14 +43,10 @@ void PermissionStageView::updateCard()
 {
     const auto definition = m_model.config() ? m_model.config()->permission(m_permissionID) : std::nullopt;
     const BatchHeroDragCardInputs inputs = PlaceholderCardInputs::stageCard(m_model, m_permissionID);
-    if (!definition || !definition->dragSupported || inputs.apps.isEmpty()) {
-        // A card whose drag runs stays until the drag ends; the next refill hides it.
-        if (!m_card->isDragInProgress())
-            m_card->hide();
-        return;
-    }
-    m_card->setInputs(inputs);
-    m_card->show();
+    const bool shown = definition && definition->dragSupported && !inputs.apps.isEmpty();
+    if (shown)
+        m_card->setInputs(inputs);
+    showCard(m_card, shown);
 }
 
 void PermissionStageView::fill()

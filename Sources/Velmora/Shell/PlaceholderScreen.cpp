@@ -1,6 +1,7 @@
 #include "PlaceholderScreen.h"
 
 #include "AppModel.h"
+#include "DragGuard.h"
 #include "KitFont.h"
 #include "OneLineLabel.h"
 #include "VT.h"
@@ -105,6 +106,12 @@ void PlaceholderScreen::addButton(const QString &title, std::function<void()> ac
 void PlaceholderScreen::setCard(QWidget *card)
 {
     m_holderLayout->insertWidget(0, card);
+}
+
+void PlaceholderScreen::showCard(QWidget *card, bool shown)
+{
+    if (shown || !DragGuard::isDragInProgress(card))
+        card->setVisible(shown);
 }
 
 void PlaceholderScreen::addNote(const QString &text)

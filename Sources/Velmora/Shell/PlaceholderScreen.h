@@ -27,6 +27,8 @@ protected:
     void addNote(const QString &text);
     // A widget kept across refills above the buttons (a drag card, updated in place by fill()).
     void setCard(QWidget *card);
+    // Shows or hides that widget; one whose drag runs stays shown until a later refill.
+    void showCard(QWidget *card, bool shown);
     void scheduleRefill();
 
     AppModel &m_model;
