@@ -1,13 +1,23 @@
 #include "PermissionStageView.h"
 
 #include "AppModel.h"
+#include "BatchHeroDragCard.h"
+#include "PlaceholderCardInputs.h"
 
 namespace velmora {
 
 PermissionStageView::PermissionStageView(AppModel &model, const QString &permissionID, QWidget *parent)
     : PlaceholderScreen(model, true, parent)
     , m_permissionID(permissionID)
+    , m_card(new BatchHeroDragCard({}, this))
 {
+    m_card->hide();
+    setCard(m_card);
+    m_card->setOnClickHint([this] { performPrimaryAction(); });
+    m_card->setOnDragEnded([this](const QStringList &urls, bool accepted) {
+        if (accepted && !urls.isEmpty())
+            m_model.markGranted(m_permissionID, urls);
+    });
 }
 
 void PermissionStageView::setPermissionID(const QString &permissionID)
@@ -29,9 +39,20 @@ bool PermissionStageView::performPrimaryAction()
     return true;
 }
 
+void PermissionStageView::updateCard()
+{
+    const auto definition = m_model.config() ? m_model.config()->permission(m_permissionID) : std::nullopt;
+    const BatchHeroDragCardInputs inputs = PlaceholderCardInputs::stageCard(m_model, m_permissionID);
+    const bool shown = definition && definition->dragSupported && !inputs.apps.isEmpty();
+    if (shown)
+        m_card->setInputs(inputs);
+    showCard(m_card, shown);
+}
+
 void PermissionStageView::fill()
 {
     setTitle(m_model.shortPaneTitle(m_permissionID));
+    updateCard();
     for (const InstalledApp &app : m_model.agentApps()) {
         const bool granted = m_model.grants().isMarked(m_permissionID, app.url);
         addButton((granted ? QStringLiteral("✓ ") : QString()) + app.name,

@@ -1,6 +1,7 @@
 #include "PlaceholderScreen.h"
 
 #include "AppModel.h"
+#include "DragGuard.h"
 #include "KitFont.h"
 #include "OneLineLabel.h"
 #include "VT.h"
@@ -45,15 +46,24 @@ PlaceholderScreen::PlaceholderScreen(AppModel &model, bool showsBack, QWidget *p
         "QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page { height: 0; background: none; }"));
     m_body->addWidget(scroll, 1);
     auto *holder = new QWidget;
-    auto *holderLayout = new QVBoxLayout(holder);
-    holderLayout->setContentsMargins(24, 18, 24, 18);
+    m_holderLayout = new QVBoxLayout(holder);
+    applyMargins();
+    connect(&m_model, &AppModel::isPinnedChanged, this, &PlaceholderScreen::applyMargins);
+    m_holderLayout->setSpacing(14);
     m_content = new QWidget(holder);
-    holderLayout->addWidget(m_content, 0, Qt::AlignTop);
-    holderLayout->addStretch(1);
+    m_holderLayout->addWidget(m_content, 0, Qt::AlignTop);
+    m_holderLayout->addStretch(1);
     scroll->setWidget(holder);
 
     connect(&m_model, &AppModel::changed, this, &PlaceholderScreen::scheduleRefill);
     scheduleRefill();
+}
+
+void PlaceholderScreen::applyMargins()
+{
+    // The narrow pinned panel leaves the cards more of its width.
+    const int horizontal = m_model.isPinned() ? 16 : 24;
+    m_holderLayout->setContentsMargins(horizontal, 18, horizontal, 18);
 }
 
 void PlaceholderScreen::scheduleRefill()
@@ -74,7 +84,7 @@ void PlaceholderScreen::refill()
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(8);
     fill();
-    static_cast<QVBoxLayout *>(holder->layout())->replaceWidget(old, m_content);
+    m_holderLayout->replaceWidget(old, m_content);
     old->hide();
     old->deleteLater();
     m_content->show();
@@ -91,6 +101,17 @@ void PlaceholderScreen::addButton(const QString &title, std::function<void()> ac
                                    : new VantelButton(VantelSecondaryButtonStyle{}, title);
     connect(button, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
     m_column->addWidget(button, 0, Qt::AlignLeft);
+}
+
+void PlaceholderScreen::setCard(QWidget *card)
+{
+    m_holderLayout->insertWidget(0, card);
+}
+
+void PlaceholderScreen::showCard(QWidget *card, bool shown)
+{
+    if (shown || !DragGuard::isDragInProgress(card))
+        card->setVisible(shown);
 }
 
 void PlaceholderScreen::addNote(const QString &text)

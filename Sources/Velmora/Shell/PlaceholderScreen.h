@@ -25,16 +25,22 @@ protected:
     void setTitle(const QString &title);
     void addButton(const QString &title, std::function<void()> action, bool primary = false);
     void addNote(const QString &text);
+    // A widget kept across refills above the buttons (a drag card, updated in place by fill()).
+    void setCard(QWidget *card);
+    // Shows or hides that widget; one whose drag runs stays shown until a later refill.
+    void showCard(QWidget *card, bool shown);
     void scheduleRefill();
 
     AppModel &m_model;
 
 private:
     void refill();
+    void applyMargins();
 
     VantelTopBar *m_topBar;
     QWidget *m_content = nullptr;
     QVBoxLayout *m_column = nullptr;
+    QVBoxLayout *m_holderLayout = nullptr;
     QVBoxLayout *m_body;
     bool m_refillScheduled = false;
 };
