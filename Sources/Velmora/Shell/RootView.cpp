@@ -1,5 +1,7 @@
 #include "RootView.h"
 
+#include "WindowControls.h"
+
 #include "AnimatedFlag.h"
 #include "AppModel.h"
 #include "DarkDropTargetOverlay.h"
@@ -49,6 +51,7 @@ RootView::RootView(AppModel &model, std::unique_ptr<RootScreens> screens, QWidge
     , m_screens(screens ? std::move(screens) : std::make_unique<AppScreens>(model))
     , m_backdrop(new DarkGlassBackdrop(this))
     , m_canvas(new ScreenCanvas(this))
+    , m_windowControls(new WindowControls(this))
     , m_notices(new NoticeColumn(model, this))
     , m_dropOverlay(new DarkDropTargetOverlay(this))
     , m_dropShown(new AnimatedFlag(m_dropOverlay, Motion::easeOut(0.16)))
@@ -151,6 +154,8 @@ void RootView::layoutLayers()
     if (m_screen)
         m_screen->setGeometry(m_canvas->rect());
     m_dropOverlay->setGeometry(rect());
+    // Centred in the top bars' leading room for the window's own buttons.
+    m_windowControls->move(16, 14);
     m_notices->relayout();
     m_dropOverlay->raise();
 }

@@ -14,6 +14,7 @@ class AppModel;
 class DarkDropTargetOverlay;
 class DarkGlassBackdrop;
 class NoticeColumn;
+class WindowControls;
 class WindowPinBridge;
 
 // The content of the main window, back to front: the dark backdrop, the tinted canvas with the
@@ -59,6 +60,7 @@ private:
     QWidget *m_canvas;
     QPointer<QWidget> m_screen;
     AppRoute m_shownRoute = AppRoute::home();
+    WindowControls *m_windowControls;
     NoticeColumn *m_notices;
     DarkDropTargetOverlay *m_dropOverlay;
     AnimatedFlag *m_dropShown;
