@@ -20,7 +20,6 @@ namespace velmora {
 namespace {
 constexpr qreal groupSpacing = 6;
 constexpr qreal columnSpacing = 2.5;
-constexpr qreal minimumSpacer = 4;
 constexpr qreal tilePadding = 2;
 
 struct Metrics {
@@ -196,9 +195,9 @@ BatchHeroDragCard::Geometry BatchHeroDragCard::geometryFor(const BatchDragCardSt
         x += m.spacing;
 
     const QSizeF trailing = DragHandle::tag(s.handle, handleMetrics, 0, 0, isDragging(), lang).size();
-    g.trailing = QRectF(content.right() - trailing.width(), midY - trailing.height() / 2, trailing.width(), trailing.height());
-    const qreal columnRight = g.trailing.left() - 2 * m.spacing - minimumSpacer;
-    g.column = QRectF(x, content.top(), qMax<qreal>(0, columnRight - x), content.height());
+    const RowEnd end = rowEnd(content, x, trailing, m.spacing);
+    g.column = end.column;
+    g.trailing = end.trailing;
     return g;
 }
 
@@ -256,13 +255,10 @@ void BatchHeroDragCard::paintEvent(QPaintEvent *)
 
     const QFont headline = headlineFont(g.m, lang);
     const QFont subtitle = KitFont::system(g.m.subtitlePoints, QFont::Normal, lang);
-    const qreal headlineHeight = QFontMetricsF(headline).height();
-    const qreal subtitleHeight = QFontMetricsF(subtitle).height();
-    const qreal top = g.column.center().y() - (headlineHeight + columnSpacing + subtitleHeight) / 2;
-    TextPainter::line(painter, QRectF(g.column.left(), top, g.column.width(), headlineHeight), m_inputs.headline, headline,
-                      VT::textPrimary());
-    TextPainter::line(painter, QRectF(g.column.left(), top + headlineHeight + columnSpacing, g.column.width(), subtitleHeight),
-                      s.subtitleText(lang), subtitle, Blend::mix(VT::textSecondary(), VT::withOpacity(VT::textPrimary(), 0.86), lifted));
+    const auto [headlineLine, subtitleLine] = twoLines(g.column, headline, subtitle, columnSpacing);
+    TextPainter::line(painter, headlineLine, m_inputs.headline, headline, VT::textPrimary());
+    TextPainter::line(painter, subtitleLine, s.subtitleText(lang), subtitle,
+                      Blend::mix(VT::textSecondary(), VT::withOpacity(VT::textPrimary(), 0.86), lifted));
 
     DragHandle::tag(s.handle, handleMetrics, hover, dragAmount(), isDragging(), lang).paint(painter, g.trailing);
 }

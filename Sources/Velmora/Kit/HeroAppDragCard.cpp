@@ -24,7 +24,6 @@ namespace velmora {
 namespace {
 constexpr qreal columnSpacing = 3.5;
 constexpr qreal pillGap = 6;
-constexpr qreal minimumSpacer = 4;
 
 struct Metrics {
     qreal height, spacing, padH, padV, gripDot, iconSide, badgeSide, namePoints, cuePoints;
@@ -204,10 +203,9 @@ HeroAppDragCard::Geometry HeroAppDragCard::geometryFor(const HeroDragCardState &
         trailing = m_redrag->sizeHint();
         break;
     }
-    g.trailing = QRectF(content.right() - trailing.width(), content.center().y() - trailing.height() / 2,
-                        trailing.width(), trailing.height());
-    const qreal columnRight = g.trailing.left() - 2 * m.spacing - minimumSpacer;
-    g.column = QRectF(x, content.top(), qMax<qreal>(0, columnRight - x), content.height());
+    const RowEnd end = rowEnd(content, x, trailing, m.spacing);
+    g.column = end.column;
+    g.trailing = end.trailing;
     return g;
 }
 
@@ -260,21 +258,19 @@ void HeroAppDragCard::paintEvent(QPaintEvent *)
     // Name with its status pill, then the cue.
     const QFont name = nameFont(g.m, lang);
     const QFont cue = KitFont::system(g.m.cuePoints, QFont::Normal, lang);
-    const qreal nameHeight = QFontMetricsF(name).height();
-    const qreal cueHeight = QFontMetricsF(cue).height();
-    const qreal top = g.column.center().y() - (nameHeight + columnSpacing + cueHeight) / 2;
+    const auto [nameLine, cueLine] = twoLines(g.column, name, cue, columnSpacing);
     qreal nameWidth = QFontMetricsF(name).horizontalAdvance(m_inputs.appName) + 1;
     std::optional<CapsuleTag> pill;
     if (s.statusPill)
         pill = statusPillTag(*s.statusPill, lang);
     const qreal pillWidth = pill ? pill->size().width() + pillGap : 0;
     nameWidth = qMin(nameWidth, qMax<qreal>(0, g.column.width() - pillWidth));
-    TextPainter::line(painter, QRectF(g.column.left(), top, nameWidth, nameHeight), m_inputs.appName, name, VT::textPrimary());
+    TextPainter::line(painter, QRectF(nameLine.topLeft(), QSizeF(nameWidth, nameLine.height())), m_inputs.appName, name,
+                      VT::textPrimary());
     if (pill)
-        pill->paint(painter, QRectF(g.column.left() + nameWidth + pillGap, top, pill->size().width(), nameHeight));
+        pill->paint(painter, QRectF(nameLine.left() + nameWidth + pillGap, nameLine.top(), pill->size().width(), nameLine.height()));
     const QColor cueColor = Blend::mix(VT::textSecondary(), VT::withOpacity(VT::textPrimary(), 0.86), lifted * (1 - locked));
-    TextPainter::line(painter, QRectF(g.column.left(), top + nameHeight + columnSpacing, g.column.width(), cueHeight),
-                      s.cue.resolved(lang), cue, cueColor);
+    TextPainter::line(painter, cueLine, s.cue.resolved(lang), cue, cueColor);
 
     if (s.trailing == HeroDragCardState::Trailing::dragHandle)
         DragHandle::tag(s.handle, handleMetrics, hover, dragAmount(), isDragging(), lang).paint(painter, g.trailing);
