@@ -64,6 +64,7 @@ class DragRegionTest : public QObject {
 private slots:
     void clickOrDrag_data();
     void clickOrDrag();
+    void emptySourceKeepsThePressPending_data();
     void emptySourceKeepsThePressPending();
     void otherButtonsPassThrough();
     void dragImagePile_data();
@@ -104,16 +105,26 @@ void DragRegionTest::clickOrDrag()
     QCOMPARE(region.reports(), QStringList{"click:none"});
 }
 
+void DragRegionTest::emptySourceKeepsThePressPending_data()
+{
+    QTest::addColumn<QStringList>("nothingToDrag");
+    QTest::newRow("no paths") << QStringList{};
+    QTest::newRow("an empty path") << QStringList{QString()};
+    QTest::newRow("a relative path") << QStringList{QStringLiteral("Applications/A.app")};
+}
+
 void DragRegionTest::emptySourceKeepsThePressPending()
 {
+    QFETCH(QStringList, nothingToDrag);
     LoggedRegion region;
+    // Paths that name no file are left out of the drag that finally starts, too.
     const QStringList found = region.urls;
-    region.urls.clear();
+    region.urls = nothingToDrag;
     const QPoint start(50, 50);
     QTest::mousePress(&region.view, Qt::LeftButton, {}, start);
     QTest::mouseMove(&region.view, start + QPoint(10, 0));
     QCOMPARE(region.reports(), QStringList{"urls"});  // asked, found nothing, started nothing
-    region.urls = found;
+    region.urls = found + nothingToDrag;
     QTest::mouseMove(&region.view, start + QPoint(20, 0));
     QTest::mouseRelease(&region.view, Qt::LeftButton, {}, start + QPoint(20, 0));
     QCOMPARE(region.reports(), (QStringList{"urls", "urls", "drag:true", "drag:false",

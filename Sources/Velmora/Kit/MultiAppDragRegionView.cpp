@@ -110,7 +110,9 @@ void MultiAppDragRegionView::mouseMoveEvent(QMouseEvent *event)
     const QPointF delta = event->position() - *m_mouseDownPoint;
     if (std::hypot(delta.x(), delta.y()) <= dragThreshold)
         return;
-    const QStringList urls = m_region.urlsProvider();
+    QStringList urls = m_region.urlsProvider();
+    // Only absolute paths name files: an empty or relative one would drag a URL that points nowhere.
+    urls.removeIf([](const QString &path) { return !path.startsWith(QLatin1Char('/')); });
     if (urls.isEmpty())
         return;  // the press stays pending; a later move asks again
     runDrag(urls);
