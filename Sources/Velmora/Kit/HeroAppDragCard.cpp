@@ -38,6 +38,30 @@ Metrics metricsFor(bool pinned)
 
 const DragHandle::Metrics handleMetrics{11.5, 5, QMarginsF(11, 6, 11, 6), QMarginsF(6, 4, 6, 4)};
 
+// The corner badge is drawn in two colours: its mark white on the filled shape in the badge's
+// colour. The icons are one colour with the mark cut out, so a white disc behind the mark fills it
+// (inside the shape's outline: the circle's middle, the upper middle of the shield).
+class CornerBadge : public SymbolView {
+public:
+    explicit CornerBadge(QWidget *parent) : SymbolView(QString(), 17, VT::emerald(), parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        const bool shield = symbol() == QLatin1String("checkmark.shield.fill");
+        const qreal edge = qMin(width(), height());
+        const QPointF centre = QRectF(rect()).center() + QPointF(0, shield ? -0.06 * edge : 0);
+        const qreal radius = (shield ? 0.21 : 0.3) * edge;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(centre, radius, radius);
+        painter.end();
+        SymbolView::paintEvent(event);
+    }
+};
+
 QFont nameFont(const Metrics &m, AppLanguage lang)
 {
     QFont font = KitFont::system(m.namePoints, QFont::DemiBold, lang);
@@ -83,7 +107,7 @@ HeroAppDragCard::HeroAppDragCard(const HeroAppDragCardInputs &inputs, QWidget *p
       m_opened(new AnimatedFlag(this, Motion::easeOut(0.2))),
       m_grip(new DragGripDots(VT::white(0.24), 2.5, 3.4, this)),
       m_icon(new AppIconView(inputs.appURL, 54, 10, this)),
-      m_badge(new SymbolView(QString(), 17, VT::emerald(), this)),
+      m_badge(new CornerBadge(this)),
       m_redrag(new RedragButton(this))
 {
     m_badge->setAttribute(Qt::WA_TransparentForMouseEvents);
