@@ -1,6 +1,7 @@
 #include "AppLanguageEnvironment.h"
 #include "L10n.h"
 #include "MainQueue.h"
+#include "MultiAppDragRegionView.h"
 #include "TriggerPromptBox.h"
 #include "VantelFooterBar.h"
 #include "VantelTopBar.h"
@@ -150,6 +151,32 @@ void KitControlsTest::barSlotsReplaceTheirViews()
     top.show();
     QCOMPARE(area->geometry(), top.rect());
     QCOMPARE(top.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).first(), area.data());  // lowest: behind the rest
+
+    // A view replaced while a drag from it runs goes only once the drag has ended.
+    QPointer<QWidget> dragging = new QWidget;
+    auto *region = new MultiAppDragRegionView(dragging);
+    region->resize(60, 26);
+    top.setLeading(dragging);
+    QStringList log;
+    MultiAppDragRegion value;
+    value.urlsProvider = [] { return QStringList{QStringLiteral("/Applications/A.app")}; };
+    value.onDragStateChange = [&](bool began) {
+        if (!began)
+            return;
+        // A real drag spins an event loop of its own, in which the screen's sync replaces the view.
+        QEventLoop dragLoop;
+        QTimer::singleShot(0, &top, [&] { top.setLeading(new QWidget); });
+        QTimer::singleShot(20, &dragLoop, &QEventLoop::quit);
+        dragLoop.exec();
+        log.append(dragging ? "kept during the drag" : "deleted during the drag");
+    };
+    region->assign(value);
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+    QTest::mousePress(region, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(region, QPoint(25, 5));
+    QCOMPARE(log, QStringList{"kept during the drag"});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!dragging);
 }
 
 QTEST_MAIN(KitControlsTest)
