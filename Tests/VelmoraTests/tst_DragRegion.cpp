@@ -183,8 +183,11 @@ void DragRegionTest::guardKeepsTheDraggingWidget()
             return;
         QVERIFY(DragGuard::isDragInProgress(tile));
         QVERIFY(DragGuard::isDragInProgress(region));
-        DragGuard::deleteLaterWhenIdle(tile);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A real drag spins an event loop of its own, in which the screen's sync replaces the tile.
+        QEventLoop dragLoop;
+        QTimer::singleShot(0, &dragLoop, [&] { DragGuard::deleteLaterWhenIdle(tile); });
+        QTimer::singleShot(20, &dragLoop, &QEventLoop::quit);
+        dragLoop.exec();
         log.append(tile ? "alive during the drag" : "deleted during the drag");
     };
     value.onDragEnded = [&](const QStringList &, bool) { log.append(tile ? "alive at the end" : "deleted at the end"); };
