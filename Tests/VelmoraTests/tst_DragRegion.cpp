@@ -1,6 +1,7 @@
 // The drag region: click versus drag, the pending press, the refused drag's reports, the drag
 // image's pile and the guard that keeps a dragging widget alive.
 
+#include "DragEventLoop.h"
 #include "DragGuard.h"
 #include "MultiAppDragRegionView.h"
 
@@ -183,11 +184,7 @@ void DragRegionTest::guardKeepsTheDraggingWidget()
             return;
         QVERIFY(DragGuard::isDragInProgress(tile));
         QVERIFY(DragGuard::isDragInProgress(region));
-        // A real drag spins an event loop of its own, in which the screen's sync replaces the tile.
-        QEventLoop dragLoop;
-        QTimer::singleShot(0, &dragLoop, [&] { DragGuard::deleteLaterWhenIdle(tile); });
-        QTimer::singleShot(20, &dragLoop, &QEventLoop::quit);
-        dragLoop.exec();
+        runInsideDragLoop([&] { DragGuard::deleteLaterWhenIdle(tile); });  // the screen's sync
         log.append(tile ? "alive during the drag" : "deleted during the drag");
     };
     value.onDragEnded = [&](const QStringList &, bool) { log.append(tile ? "alive at the end" : "deleted at the end"); };

@@ -1,4 +1,5 @@
 #include "AppLanguageEnvironment.h"
+#include "DragEventLoop.h"
 #include "L10n.h"
 #include "MainQueue.h"
 #include "MultiAppDragRegionView.h"
@@ -163,11 +164,7 @@ void KitControlsTest::barSlotsReplaceTheirViews()
     value.onDragStateChange = [&](bool began) {
         if (!began)
             return;
-        // A real drag spins an event loop of its own, in which the screen's sync replaces the view.
-        QEventLoop dragLoop;
-        QTimer::singleShot(0, &top, [&] { top.setLeading(new QWidget); });
-        QTimer::singleShot(20, &dragLoop, &QEventLoop::quit);
-        dragLoop.exec();
+        runInsideDragLoop([&] { top.setLeading(new QWidget); });  // the screen's sync
         log.append(dragging ? "kept during the drag" : "deleted during the drag");
     };
     region->assign(value);

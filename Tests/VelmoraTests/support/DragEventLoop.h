@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QEventLoop>
+#include <QTimer>
+#include <functional>
+
+namespace velmora {
+
+// Offscreen, QDrag::exec() returns at once; a real drag spins an event loop of its own, in which
+// queued work (a screen's sync) runs and deferred deletions posted there are carried out. Called
+// from a drag's start callback, this runs `duringTheDrag` inside such a loop.
+inline void runInsideDragLoop(const std::function<void()> &duringTheDrag)
+{
+    QEventLoop dragLoop;
+    QTimer::singleShot(0, &dragLoop, duringTheDrag);
+    QTimer::singleShot(20, &dragLoop, &QEventLoop::quit);
+    dragLoop.exec();
+}
+
+} // namespace velmora
