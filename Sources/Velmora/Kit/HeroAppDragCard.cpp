@@ -69,12 +69,20 @@ QFont nameFont(const Metrics &m, AppLanguage lang)
     return font;
 }
 
-CapsuleTag statusPillTag(const HeroDragCardState::Pill &pill, AppLanguage lang)
+// The pill is as wide as its text, but never wider than `maxWidth`: in a narrow card its text is
+// elided rather than drawn over the trailing element. None when not even an ellipsis fits.
+std::optional<CapsuleTag> statusPillTag(const HeroDragCardState::Pill &pill, AppLanguage lang, qreal maxWidth)
 {
     const QColor color = cardTintColor(pill.tint);
+    const QFont font = KitFont::system(10, QFont::DemiBold, lang);
+    const QMarginsF insets(6.5, 2, 6.5, 2);
+    const QFontMetricsF metrics(font);
+    const qreal textRoom = maxWidth - insets.left() - insets.right() - 1;
+    if (textRoom < metrics.horizontalAdvance(QStringLiteral("\u2026")))
+        return std::nullopt;
     CapsuleTag tag;
-    tag.content.text(pill.text.resolved(lang), KitFont::system(10, QFont::DemiBold, lang), color);
-    tag.insets = QMarginsF(6.5, 2, 6.5, 2);
+    tag.content.text(metrics.elidedText(pill.text.resolved(lang), Qt::ElideRight, textRoom), font, color);
+    tag.insets = insets;
     tag.fill = VT::withOpacity(color, 0.16);
     return tag;
 }
@@ -283,10 +291,14 @@ void HeroAppDragCard::paintEvent(QPaintEvent *)
     const QFont name = nameFont(g.m, lang);
     const QFont cue = KitFont::system(g.m.cuePoints, QFont::Normal, lang);
     const auto [nameLine, cueLine] = twoLines(g.column, name, cue, columnSpacing);
-    qreal nameWidth = QFontMetricsF(name).horizontalAdvance(m_inputs.appName) + 1;
+    const QFontMetricsF nameMetrics(name);
+    qreal nameWidth = nameMetrics.horizontalAdvance(m_inputs.appName) + 1;
     std::optional<CapsuleTag> pill;
-    if (s.statusPill)
-        pill = statusPillTag(*s.statusPill, lang);
+    if (s.statusPill) {
+        // The name keeps room for its first letters before the pill takes the rest.
+        const qreal nameKept = qMin(nameWidth, nameMetrics.horizontalAdvance(QStringLiteral("Mm\u2026")));
+        pill = statusPillTag(*s.statusPill, lang, g.column.width() - nameKept - pillGap);
+    }
     const qreal pillWidth = pill ? pill->size().width() + pillGap : 0;
     nameWidth = qMin(nameWidth, qMax<qreal>(0, g.column.width() - pillWidth));
     TextPainter::line(painter, QRectF(nameLine.topLeft(), QSizeF(nameWidth, nameLine.height())), m_inputs.appName, name,
