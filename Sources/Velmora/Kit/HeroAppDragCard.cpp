@@ -280,7 +280,8 @@ void HeroAppDragCard::paintEvent(QPaintEvent *)
     ShapePainter::fill(painter, rect(), cornerRadius, VT::verticalGradient({VT::white(0.054), VT::white(0.032)}));
     painter.setOpacity(1);
     paintDotGrid(painter, hover * (1 - locked));
-    paintRims(painter, 1 - locked, qMax(hover, unitInterval(m_opened->value())), isHovering() || m_inputs.settingsOpened);
+    // An open settings pane lights the rim; only the pointer widens it.
+    paintRims(painter, 1 - locked, qMax(hover, unitInterval(m_opened->value())), isHovering());
     painter.setOpacity(locked);
     const QColor tint = cardTintColor(s.protectionTint);
     ShapePainter::strokeInside(painter, rect(), cornerRadius,
