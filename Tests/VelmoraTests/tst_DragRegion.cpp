@@ -177,16 +177,13 @@ void DragRegionTest::guardKeepsTheDraggingWidget()
     QPointer<QWidget> tile = new QWidget;
     auto *region = new MultiAppDragRegionView(tile);
     QStringList log;
-    MultiAppDragRegion value;
-    value.urlsProvider = [] { return QStringList{QStringLiteral("/Applications/A.app")}; };
-    value.onDragStateChange = [&](bool began) {
-        if (!began)
-            return;
-        QVERIFY(DragGuard::isDragInProgress(tile));
-        QVERIFY(DragGuard::isDragInProgress(region));
-        runInsideDragLoop([&] { DragGuard::deleteLaterWhenIdle(tile); });  // the screen's sync
-        log.append(tile ? "alive during the drag" : "deleted during the drag");
-    };
+    MultiAppDragRegion value = regionSyncedDuringDrag(
+        [&] {
+            QVERIFY(DragGuard::isDragInProgress(tile));
+            QVERIFY(DragGuard::isDragInProgress(region));
+            DragGuard::deleteLaterWhenIdle(tile);  // the screen's sync replaces the tile
+        },
+        [&] { log.append(tile ? "alive during the drag" : "deleted during the drag"); });
     value.onDragEnded = [&](const QStringList &, bool) { log.append(tile ? "alive at the end" : "deleted at the end"); };
     region->assign(value);
     tile->resize(100, 100);

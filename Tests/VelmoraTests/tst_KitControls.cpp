@@ -159,15 +159,8 @@ void KitControlsTest::barSlotsReplaceTheirViews()
     region->resize(60, 26);
     top.setLeading(dragging);
     QStringList log;
-    MultiAppDragRegion value;
-    value.urlsProvider = [] { return QStringList{QStringLiteral("/Applications/A.app")}; };
-    value.onDragStateChange = [&](bool began) {
-        if (!began)
-            return;
-        runInsideDragLoop([&] { top.setLeading(new QWidget); });  // the screen's sync
-        log.append(dragging ? "kept during the drag" : "deleted during the drag");
-    };
-    region->assign(value);
+    region->assign(regionSyncedDuringDrag([&] { top.setLeading(new QWidget); },
+                                          [&] { log.append(dragging ? "kept during the drag" : "deleted during the drag"); }));
     QVERIFY(QTest::qWaitForWindowExposed(&top));
     QTest::mousePress(region, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseMove(region, QPoint(25, 5));
