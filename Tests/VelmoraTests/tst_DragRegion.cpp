@@ -71,6 +71,7 @@ private slots:
     void dragImagePile_data();
     void dragImagePile();
     void guardKeepsTheDraggingWidget();
+    void coversItsTile();
 };
 
 void DragRegionTest::clickOrDrag_data()
@@ -205,6 +206,23 @@ void DragRegionTest::guardKeepsTheDraggingWidget()
     QVERIFY(idle);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!idle);
+}
+
+void DragRegionTest::coversItsTile()
+{
+    // A tile's region takes every press on it, however the tile grows or what it shows later.
+    QWidget tile;
+    auto *region = new MultiAppDragRegionView(&tile);
+    region->coverParent();
+    tile.resize(120, 80);
+    tile.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tile));
+    auto *badge = new QWidget(&tile);
+    badge->setGeometry(90, 50, 30, 30);
+    badge->show();
+    tile.resize(160, 100);
+    for (const QPoint point : {QPoint(1, 1), QPoint(100, 60), QPoint(150, 90)})
+        QCOMPARE(tile.childAt(point), region);
 }
 
 QTEST_MAIN(DragRegionTest)
