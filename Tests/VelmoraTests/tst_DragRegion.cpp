@@ -1,6 +1,7 @@
 // The drag region: click versus drag, the pending press, the refused drag's reports, the drag
 // image's pile and the guard that keeps a dragging widget alive.
 
+#include "DragEventLoop.h"
 #include "DragGuard.h"
 #include "MultiAppDragRegionView.h"
 
@@ -64,11 +65,13 @@ class DragRegionTest : public QObject {
 private slots:
     void clickOrDrag_data();
     void clickOrDrag();
+    void emptySourceKeepsThePressPending_data();
     void emptySourceKeepsThePressPending();
     void otherButtonsPassThrough();
     void dragImagePile_data();
     void dragImagePile();
     void guardKeepsTheDraggingWidget();
+    void coversItsTile();
 };
 
 void DragRegionTest::clickOrDrag_data()
@@ -104,16 +107,26 @@ void DragRegionTest::clickOrDrag()
     QCOMPARE(region.reports(), QStringList{"click:none"});
 }
 
+void DragRegionTest::emptySourceKeepsThePressPending_data()
+{
+    QTest::addColumn<QStringList>("nothingToDrag");
+    QTest::newRow("no paths") << QStringList{};
+    QTest::newRow("an empty path") << QStringList{QString()};
+    QTest::newRow("a relative path") << QStringList{QStringLiteral("Applications/A.app")};
+}
+
 void DragRegionTest::emptySourceKeepsThePressPending()
 {
+    QFETCH(QStringList, nothingToDrag);
     LoggedRegion region;
+    // Paths that name no file are left out of the drag that finally starts, too.
     const QStringList found = region.urls;
-    region.urls.clear();
+    region.urls = nothingToDrag;
     const QPoint start(50, 50);
     QTest::mousePress(&region.view, Qt::LeftButton, {}, start);
     QTest::mouseMove(&region.view, start + QPoint(10, 0));
     QCOMPARE(region.reports(), QStringList{"urls"});  // asked, found nothing, started nothing
-    region.urls = found;
+    region.urls = found + nothingToDrag;
     QTest::mouseMove(&region.view, start + QPoint(20, 0));
     QTest::mouseRelease(&region.view, Qt::LeftButton, {}, start + QPoint(20, 0));
     QCOMPARE(region.reports(), (QStringList{"urls", "urls", "drag:true", "drag:false",
@@ -165,17 +178,13 @@ void DragRegionTest::guardKeepsTheDraggingWidget()
     QPointer<QWidget> tile = new QWidget;
     auto *region = new MultiAppDragRegionView(tile);
     QStringList log;
-    MultiAppDragRegion value;
-    value.urlsProvider = [] { return QStringList{QStringLiteral("/Applications/A.app")}; };
-    value.onDragStateChange = [&](bool began) {
-        if (!began)
-            return;
-        QVERIFY(DragGuard::isDragInProgress(tile));
-        QVERIFY(DragGuard::isDragInProgress(region));
-        DragGuard::deleteLaterWhenIdle(tile);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        log.append(tile ? "alive during the drag" : "deleted during the drag");
-    };
+    MultiAppDragRegion value = regionSyncedDuringDrag(
+        [&] {
+            QVERIFY(DragGuard::isDragInProgress(tile));
+            QVERIFY(DragGuard::isDragInProgress(region));
+            DragGuard::deleteLaterWhenIdle(tile);  // the screen's sync replaces the tile
+        },
+        [&] { log.append(tile ? "alive during the drag" : "deleted during the drag"); });
     value.onDragEnded = [&](const QStringList &, bool) { log.append(tile ? "alive at the end" : "deleted at the end"); };
     region->assign(value);
     tile->resize(100, 100);
@@ -197,6 +206,23 @@ void DragRegionTest::guardKeepsTheDraggingWidget()
     QVERIFY(idle);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!idle);
+}
+
+void DragRegionTest::coversItsTile()
+{
+    // A tile's region takes every press on it, however the tile grows or what it shows later.
+    QWidget tile;
+    auto *region = new MultiAppDragRegionView(&tile);
+    region->coverParent();
+    tile.resize(120, 80);
+    tile.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tile));
+    auto *badge = new QWidget(&tile);
+    badge->setGeometry(90, 50, 30, 30);
+    badge->show();
+    tile.resize(160, 100);
+    for (const QPoint point : {QPoint(1, 1), QPoint(100, 60), QPoint(150, 90)})
+        QCOMPARE(tile.childAt(point), region);
 }
 
 QTEST_MAIN(DragRegionTest)

@@ -1,6 +1,8 @@
 #include "AppLanguageEnvironment.h"
+#include "DragEventLoop.h"
 #include "L10n.h"
 #include "MainQueue.h"
+#include "MultiAppDragRegionView.h"
 #include "TriggerPromptBox.h"
 #include "VantelFooterBar.h"
 #include "VantelTopBar.h"
@@ -150,6 +152,21 @@ void KitControlsTest::barSlotsReplaceTheirViews()
     top.show();
     QCOMPARE(area->geometry(), top.rect());
     QCOMPARE(top.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).first(), area.data());  // lowest: behind the rest
+
+    // A view replaced while a drag from it runs goes only once the drag has ended.
+    QPointer<QWidget> dragging = new QWidget;
+    auto *region = new MultiAppDragRegionView(dragging);
+    region->resize(60, 26);
+    top.setLeading(dragging);
+    QStringList log;
+    region->assign(regionSyncedDuringDrag([&] { top.setLeading(new QWidget); },
+                                          [&] { log.append(dragging ? "kept during the drag" : "deleted during the drag"); }));
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+    QTest::mousePress(region, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(region, QPoint(25, 5));
+    QCOMPARE(log, QStringList{"kept during the drag"});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!dragging);
 }
 
 QTEST_MAIN(KitControlsTest)

@@ -1,8 +1,11 @@
+#include "BatchHeroDragCard.h"
 #include "FooterActionButton.h"
+#include "HeroAppDragCard.h"
 #include "KitFont.h"
 #include "OneLineLabel.h"
 #include "PlainParagraph.h"
 #include "PlainText.h"
+#include "TopChromeCapsuleButton.h"
 #include "TriggerPromptBox.h"
 #include "VantelButton.h"
 #include "VantelTopBar.h"
@@ -92,6 +95,22 @@ void KitTextTest::widgetsShowMarkupAsText_data()
     });
     QTest::newRow("prompt box label") << MakeWidget([](const QString &t) -> QWidget * {
         return new TriggerPromptBox("Prompt", t, Qt::white, false);
+    });
+    QTest::newRow("capsule button title") << MakeWidget([](const QString &t) -> QWidget * {
+        return new TopChromeCapsuleButton("chevron.left", t);
+    });
+    QTest::newRow("hero card app name") << MakeWidget([](const QString &t) -> QWidget * {
+        HeroAppDragCardInputs in;
+        in.appURL = "/Applications/Agent.app";
+        in.appName = t;
+        in.targetPermissionTitle = "Camera";
+        return new HeroAppDragCard(in);
+    });
+    QTest::newRow("batch card headline") << MakeWidget([](const QString &t) -> QWidget * {
+        return new BatchHeroDragCard(BatchHeroDragCardInputs{{}, t, std::nullopt, "Camera", {}, false});
+    });
+    QTest::newRow("batch card subtitle") << MakeWidget([](const QString &t) -> QWidget * {
+        return new BatchHeroDragCard(BatchHeroDragCardInputs{{}, "Agents", t, "Camera", {}, false});
     });
 }
 

@@ -7,13 +7,24 @@
 
 namespace velmora {
 
+namespace {
+void stopSharedBackgroundWork()
+{
+    AppIconCache::shared().stopBackgroundWork();
+}
+} // namespace
+
 AppIconCache &AppIconCache::shared()
 {
     static AppIconCache instance;
     static const bool hooked = [] {
-        // Worker threads must not outlive the application object they decode with.
-        if (auto *app = QCoreApplication::instance())
+        // Worker threads must not outlive the application object they decode with: stop them when
+        // the event loop quits, and at the latest when the application object goes (a program
+        // that never ran exec() gets no aboutToQuit).
+        if (auto *app = QCoreApplication::instance()) {
             QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { instance.stopBackgroundWork(); });
+            qAddPostRoutine(stopSharedBackgroundWork);
+        }
         return true;
     }();
     Q_UNUSED(hooked);

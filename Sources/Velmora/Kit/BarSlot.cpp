@@ -1,5 +1,7 @@
 #include "BarSlot.h"
 
+#include "DragGuard.h"
+
 #include <QHBoxLayout>
 
 namespace velmora {
@@ -20,7 +22,8 @@ void BarSlot::setContent(QWidget *content)
     if (m_content) {
         layout()->removeWidget(m_content);
         m_content->hide();
-        m_content->deleteLater();  // it may be the sender of the signal that got us here
+        // It may be the sender of the signal that got us here, or hold a drag that still runs.
+        DragGuard::deleteLaterWhenIdle(m_content);
     }
     m_content = content;
     if (content) {

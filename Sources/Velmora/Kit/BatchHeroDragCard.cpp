@@ -20,7 +20,6 @@ namespace velmora {
 namespace {
 constexpr qreal groupSpacing = 6;
 constexpr qreal columnSpacing = 2.5;
-constexpr qreal minimumSpacer = 4;
 constexpr qreal tilePadding = 2;
 
 struct Metrics {
@@ -44,16 +43,19 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
-    void setLook(const QString &path, qreal iconSide, bool single)
+    // `scale` is the icon group's hover scale; the tile keeps its proportions.
+    void setLook(const QString &path, qreal iconSide, bool single, qreal scale = 1)
     {
         m_single = single;
+        const qreal icon = iconSide * scale;
+        const qreal padding = tilePadding * scale;
         m_icon->setPath(path);
-        m_icon->setIconSize(single ? iconSide + 2 * tilePadding : iconSide);
+        m_icon->setIconSize(single ? icon + 2 * padding : icon);
         m_icon->setShadowRadius(single ? 6 : 3);
-        const int side = qCeil(iconSide + 2 * tilePadding);
+        const int side = qCeil(icon + 2 * padding);
         setFixedSize(side, side);
-        m_icon->move(single ? QPoint(0, 0) : QPoint(int(tilePadding), int(tilePadding)));
-        m_tileRadius = 0.28 * iconSide;
+        m_icon->move(single ? QPoint(0, 0) : QPointF(padding, padding).toPoint());
+        m_tileRadius = 0.28 * icon;
         update();
     }
     QString path() const { return m_icon->path(); }
@@ -107,6 +109,7 @@ BatchHeroDragCard::BatchHeroDragCard(const BatchHeroDragCardInputs &inputs, QWid
     m_grip->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (AnimatedFlag *flag : {hoverFlag(), dragFlag()})
         connect(flag, &AnimatedFlag::valueChanged, this, [this] { applyLift(qMax(hoverFlag()->value(), dragFlag()->value())); });
+    connect(hoverFlag(), &AnimatedFlag::valueChanged, this, &BatchHeroDragCard::placeChildren);
     applyState();
 }
 
@@ -155,13 +158,8 @@ void BatchHeroDragCard::applyState()
 
     while (m_iconTiles.size() < s.visibleCount)
         m_iconTiles.append(new IconTile(this));
-    for (qsizetype i = 0; i < m_iconTiles.size(); ++i) {
-        auto *tile = static_cast<IconTile *>(m_iconTiles[i]);
-        const bool shown = i < s.visibleCount;
-        tile->setVisible(shown);
-        if (shown)
-            tile->setLook(m_inputs.apps[i].url, m.iconSide, s.visibleCount == 1);
-    }
+    for (qsizetype i = 0; i < m_iconTiles.size(); ++i)
+        m_iconTiles[i]->setVisible(i < s.visibleCount);  // placeChildren() gives each its app and size
     // The front icon is drawn above the ones after it.
     for (qsizetype i = s.visibleCount - 1; i >= 0; --i)
         m_iconTiles[i]->raise();
@@ -197,18 +195,37 @@ BatchHeroDragCard::Geometry BatchHeroDragCard::geometryFor(const BatchDragCardSt
         x += m.spacing;
 
     const QSizeF trailing = DragHandle::tag(s.handle, handleMetrics, 0, 0, isDragging(), lang).size();
-    g.trailing = QRectF(content.right() - trailing.width(), midY - trailing.height() / 2, trailing.width(), trailing.height());
-    const qreal columnRight = g.trailing.left() - 2 * m.spacing - minimumSpacer;
-    g.column = QRectF(x, content.top(), qMax<qreal>(0, columnRight - x), content.height());
+    const RowEnd end = rowEnd(content, x, trailing, m.spacing);
+    g.column = end.column;
+    g.trailing = end.trailing;
     return g;
+}
+
+qreal BatchHeroDragCard::groupScale() const
+{
+    return Blend::mix(1.0, 1.025, hoverFlag()->value());
+}
+
+QRectF BatchHeroDragCard::scaledInGroup(const Geometry &g, const QRectF &rect) const
+{
+    const QPointF centre = g.stack.united(g.pill).center();
+    const qreal scale = groupScale();
+    return QRectF(centre + (rect.topLeft() - centre) * scale, rect.size() * scale);
 }
 
 void BatchHeroDragCard::placeChildren()
 {
-    const Geometry g = geometryFor(state());
+    const BatchDragCardState s = state();
+    const Geometry g = geometryFor(s);
     m_grip->setGeometry(g.grip.toRect());
-    for (qsizetype i = 0; i < m_iconTiles.size(); ++i)
-        m_iconTiles[i]->move(QPointF(g.stack.left() + g.m.iconStep * qreal(i), g.stack.top()).toPoint());
+    const qreal tile = g.m.iconSide + 2 * tilePadding;
+    for (qsizetype i = 0; i < m_iconTiles.size(); ++i) {
+        auto *iconTile = static_cast<IconTile *>(m_iconTiles[i]);
+        if (i < s.visibleCount)
+            iconTile->setLook(m_inputs.apps[i].url, g.m.iconSide, s.visibleCount == 1, groupScale());
+        const QRectF unscaled(g.stack.left() + g.m.iconStep * qreal(i), g.stack.top(), tile, tile);
+        iconTile->move(scaledInGroup(g, unscaled).topLeft().toPoint());
+    }
     dragRegion()->setGeometry(rect());
     dragRegion()->raise();
 }
@@ -227,18 +244,21 @@ void BatchHeroDragCard::paintEvent(QPaintEvent *)
     paintDotGrid(painter, hover);
     paintRims(painter, 1, hover, isHovering());
 
-    if (!g.pill.isEmpty())
-        overflowPill(s.overflowCount, lang).paint(painter, g.pill);
+    if (!g.pill.isEmpty()) {
+        const QRectF pill = scaledInGroup(g, g.pill);
+        painter.save();
+        painter.translate(pill.topLeft());
+        painter.scale(groupScale(), groupScale());
+        overflowPill(s.overflowCount, lang).paint(painter, QRectF(QPointF(0, 0), g.pill.size()));
+        painter.restore();
+    }
 
     const QFont headline = headlineFont(g.m, lang);
     const QFont subtitle = KitFont::system(g.m.subtitlePoints, QFont::Normal, lang);
-    const qreal headlineHeight = QFontMetricsF(headline).height();
-    const qreal subtitleHeight = QFontMetricsF(subtitle).height();
-    const qreal top = g.column.center().y() - (headlineHeight + columnSpacing + subtitleHeight) / 2;
-    TextPainter::line(painter, QRectF(g.column.left(), top, g.column.width(), headlineHeight), m_inputs.headline, headline,
-                      VT::textPrimary());
-    TextPainter::line(painter, QRectF(g.column.left(), top + headlineHeight + columnSpacing, g.column.width(), subtitleHeight),
-                      s.subtitleText(lang), subtitle, Blend::mix(VT::textSecondary(), VT::withOpacity(VT::textPrimary(), 0.86), lifted));
+    const auto [headlineLine, subtitleLine] = twoLines(g.column, headline, subtitle, columnSpacing);
+    TextPainter::line(painter, headlineLine, m_inputs.headline, headline, VT::textPrimary());
+    TextPainter::line(painter, subtitleLine, s.subtitleText(lang), subtitle,
+                      Blend::mix(VT::textSecondary(), VT::withOpacity(VT::textPrimary(), 0.86), lifted));
 
     DragHandle::tag(s.handle, handleMetrics, hover, dragAmount(), isDragging(), lang).paint(painter, g.trailing);
 }

@@ -35,6 +35,9 @@ protected:
 private:
     struct Geometry;
     Geometry geometryFor(const BatchDragCardState &state) const;
+    // The icon group (stack and overflow pill) grows a little about its centre while hovered.
+    qreal groupScale() const;
+    QRectF scaledInGroup(const Geometry &g, const QRectF &rect) const;
 
     BatchHeroDragCardInputs m_inputs;
     DragGripDots *m_grip;

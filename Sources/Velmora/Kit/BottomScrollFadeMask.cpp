@@ -28,6 +28,14 @@ bool BottomScrollFadeMask::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void BottomScrollFadeMask::setHeight(qreal height)
+{
+    if (height == m_height)
+        return;
+    m_height = height;
+    updateMask();
+}
+
 void BottomScrollFadeMask::updateMask()
 {
     const qreal total = m_widget->height();

@@ -15,6 +15,7 @@ public:
     static BottomScrollFadeMask *apply(QWidget *widget, qreal height);
 
     qreal height() const { return m_height; }
+    void setHeight(qreal height);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -10,6 +10,7 @@
 #include "UnitInterval.h"
 #include "VT.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace velmora {
@@ -116,6 +117,27 @@ void DragCardBase::applyLift(qreal lift)
     const Shadow &lifted = m_look.liftedShadow;
     DropShadow::apply(this, Blend::mix(rest.color, lifted.color, t), Blend::mix(rest.radius, lifted.radius, t),
                       QPointF(0, Blend::mix(rest.offsetY, lifted.offsetY, t)));
+}
+
+DragCardBase::RowEnd DragCardBase::rowEnd(const QRectF &content, qreal left, QSizeF trailing, qreal spacing)
+{
+    constexpr qreal minimumSpacer = 4;
+    RowEnd end;
+    end.trailing = QRectF(QPointF(content.right() - trailing.width(), content.center().y() - trailing.height() / 2),
+                          trailing);
+    const qreal columnRight = end.trailing.left() - 2 * spacing - minimumSpacer;
+    end.column = QRectF(left, content.top(), qMax<qreal>(0, columnRight - left), content.height());
+    return end;
+}
+
+std::pair<QRectF, QRectF> DragCardBase::twoLines(const QRectF &column, const QFont &first, const QFont &second,
+                                                qreal spacing)
+{
+    const qreal firstHeight = QFontMetricsF(first).height();
+    const qreal secondHeight = QFontMetricsF(second).height();
+    const qreal top = column.center().y() - (firstHeight + spacing + secondHeight) / 2;
+    return {QRectF(column.left(), top, column.width(), firstHeight),
+            QRectF(column.left(), top + firstHeight + spacing, column.width(), secondHeight)};
 }
 
 bool DragCardBase::event(QEvent *event)

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 class QPainter;
 
@@ -73,6 +74,17 @@ protected:
     void applyLift(qreal lift);
 
     static constexpr qreal cornerRadius = 16;
+
+    // The row of both cards ends in a trailing element at the right edge of `content`; the text
+    // column runs from `left` to the row spacing, the minimum spacer and the spacing again before it.
+    struct RowEnd {
+        QRectF column;
+        QRectF trailing;
+    };
+    static RowEnd rowEnd(const QRectF &content, qreal left, QSizeF trailing, qreal spacing);
+    // The column's two lines (title, then cue), centred together in it, `spacing` apart.
+    static std::pair<QRectF, QRectF> twoLines(const QRectF &column, const QFont &first, const QFont &second,
+                                              qreal spacing);
 
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -30,6 +30,13 @@ void DragGripDots::setDotSize(qreal dotSize)
     update();
 }
 
+void DragGripDots::setSpacing(qreal spacing)
+{
+    m_spacing = spacing;
+    updateGeometry();
+    update();
+}
+
 QSizeF DragGripDots::gripSize() const
 {
     return QSizeF(columns * m_dotSize + (columns - 1) * m_spacing, rows * m_dotSize + (rows - 1) * m_spacing);

@@ -13,6 +13,7 @@ public:
 
     void setColor(const QColor &color);
     void setDotSize(qreal dotSize);
+    void setSpacing(qreal spacing);
     QColor color() const { return m_color; }
 
     QSize sizeHint() const override;

@@ -24,7 +24,6 @@ namespace velmora {
 namespace {
 constexpr qreal columnSpacing = 3.5;
 constexpr qreal pillGap = 6;
-constexpr qreal minimumSpacer = 4;
 
 struct Metrics {
     qreal height, spacing, padH, padV, gripDot, iconSide, badgeSide, namePoints, cuePoints;
@@ -39,6 +38,30 @@ Metrics metricsFor(bool pinned)
 
 const DragHandle::Metrics handleMetrics{11.5, 5, QMarginsF(11, 6, 11, 6), QMarginsF(6, 4, 6, 4)};
 
+// The corner badge is drawn in two colours: its mark white on the filled shape in the badge's
+// colour. The icons are one colour with the mark cut out, so a white disc behind the mark fills it
+// (inside the shape's outline: the circle's middle, the upper middle of the shield).
+class CornerBadge : public SymbolView {
+public:
+    explicit CornerBadge(QWidget *parent) : SymbolView(QString(), 17, VT::emerald(), parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        const bool shield = symbol() == QLatin1String("checkmark.shield.fill");
+        const qreal edge = qMin(width(), height());
+        const QPointF centre = QRectF(rect()).center() + QPointF(0, shield ? -0.06 * edge : 0);
+        const qreal radius = (shield ? 0.21 : 0.3) * edge;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(centre, radius, radius);
+        painter.end();
+        SymbolView::paintEvent(event);
+    }
+};
+
 QFont nameFont(const Metrics &m, AppLanguage lang)
 {
     QFont font = KitFont::system(m.namePoints, QFont::DemiBold, lang);
@@ -46,12 +69,20 @@ QFont nameFont(const Metrics &m, AppLanguage lang)
     return font;
 }
 
-CapsuleTag statusPillTag(const HeroDragCardState::Pill &pill, AppLanguage lang)
+// The pill is as wide as its text, but never wider than `maxWidth`: in a narrow card its text is
+// elided rather than drawn over the trailing element. None when not even an ellipsis fits.
+std::optional<CapsuleTag> statusPillTag(const HeroDragCardState::Pill &pill, AppLanguage lang, qreal maxWidth)
 {
     const QColor color = cardTintColor(pill.tint);
+    const QFont font = KitFont::system(10, QFont::DemiBold, lang);
+    const QMarginsF insets(6.5, 2, 6.5, 2);
+    const QFontMetricsF metrics(font);
+    const qreal textRoom = maxWidth - insets.left() - insets.right() - 1;
+    if (textRoom < metrics.horizontalAdvance(QStringLiteral("\u2026")))
+        return std::nullopt;
     CapsuleTag tag;
-    tag.content.text(pill.text.resolved(lang), KitFont::system(10, QFont::DemiBold, lang), color);
-    tag.insets = QMarginsF(6.5, 2, 6.5, 2);
+    tag.content.text(metrics.elidedText(pill.text.resolved(lang), Qt::ElideRight, textRoom), font, color);
+    tag.insets = insets;
     tag.fill = VT::withOpacity(color, 0.16);
     return tag;
 }
@@ -84,7 +115,7 @@ HeroAppDragCard::HeroAppDragCard(const HeroAppDragCardInputs &inputs, QWidget *p
       m_opened(new AnimatedFlag(this, Motion::easeOut(0.2))),
       m_grip(new DragGripDots(VT::white(0.24), 2.5, 3.4, this)),
       m_icon(new AppIconView(inputs.appURL, 54, 10, this)),
-      m_badge(new SymbolView(QString(), 17, VT::emerald(), this)),
+      m_badge(new CornerBadge(this)),
       m_redrag(new RedragButton(this))
 {
     m_badge->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -204,10 +235,9 @@ HeroAppDragCard::Geometry HeroAppDragCard::geometryFor(const HeroDragCardState &
         trailing = m_redrag->sizeHint();
         break;
     }
-    g.trailing = QRectF(content.right() - trailing.width(), content.center().y() - trailing.height() / 2,
-                        trailing.width(), trailing.height());
-    const qreal columnRight = g.trailing.left() - 2 * m.spacing - minimumSpacer;
-    g.column = QRectF(x, content.top(), qMax<qreal>(0, columnRight - x), content.height());
+    const RowEnd end = rowEnd(content, x, trailing, m.spacing);
+    g.column = end.column;
+    g.trailing = end.trailing;
     return g;
 }
 
@@ -250,7 +280,8 @@ void HeroAppDragCard::paintEvent(QPaintEvent *)
     ShapePainter::fill(painter, rect(), cornerRadius, VT::verticalGradient({VT::white(0.054), VT::white(0.032)}));
     painter.setOpacity(1);
     paintDotGrid(painter, hover * (1 - locked));
-    paintRims(painter, 1 - locked, qMax(hover, unitInterval(m_opened->value())), isHovering() || m_inputs.settingsOpened);
+    // An open settings pane lights the rim; only the pointer widens it.
+    paintRims(painter, 1 - locked, qMax(hover, unitInterval(m_opened->value())), isHovering());
     painter.setOpacity(locked);
     const QColor tint = cardTintColor(s.protectionTint);
     ShapePainter::strokeInside(painter, rect(), cornerRadius,
@@ -260,21 +291,23 @@ void HeroAppDragCard::paintEvent(QPaintEvent *)
     // Name with its status pill, then the cue.
     const QFont name = nameFont(g.m, lang);
     const QFont cue = KitFont::system(g.m.cuePoints, QFont::Normal, lang);
-    const qreal nameHeight = QFontMetricsF(name).height();
-    const qreal cueHeight = QFontMetricsF(cue).height();
-    const qreal top = g.column.center().y() - (nameHeight + columnSpacing + cueHeight) / 2;
-    qreal nameWidth = QFontMetricsF(name).horizontalAdvance(m_inputs.appName) + 1;
+    const auto [nameLine, cueLine] = twoLines(g.column, name, cue, columnSpacing);
+    const QFontMetricsF nameMetrics(name);
+    qreal nameWidth = nameMetrics.horizontalAdvance(m_inputs.appName) + 1;
     std::optional<CapsuleTag> pill;
-    if (s.statusPill)
-        pill = statusPillTag(*s.statusPill, lang);
+    if (s.statusPill) {
+        // The name keeps room for its first letters before the pill takes the rest.
+        const qreal nameKept = qMin(nameWidth, nameMetrics.horizontalAdvance(QStringLiteral("Mm\u2026")));
+        pill = statusPillTag(*s.statusPill, lang, g.column.width() - nameKept - pillGap);
+    }
     const qreal pillWidth = pill ? pill->size().width() + pillGap : 0;
     nameWidth = qMin(nameWidth, qMax<qreal>(0, g.column.width() - pillWidth));
-    TextPainter::line(painter, QRectF(g.column.left(), top, nameWidth, nameHeight), m_inputs.appName, name, VT::textPrimary());
+    TextPainter::line(painter, QRectF(nameLine.topLeft(), QSizeF(nameWidth, nameLine.height())), m_inputs.appName, name,
+                      VT::textPrimary());
     if (pill)
-        pill->paint(painter, QRectF(g.column.left() + nameWidth + pillGap, top, pill->size().width(), nameHeight));
+        pill->paint(painter, QRectF(nameLine.left() + nameWidth + pillGap, nameLine.top(), pill->size().width(), nameLine.height()));
     const QColor cueColor = Blend::mix(VT::textSecondary(), VT::withOpacity(VT::textPrimary(), 0.86), lifted * (1 - locked));
-    TextPainter::line(painter, QRectF(g.column.left(), top + nameHeight + columnSpacing, g.column.width(), cueHeight),
-                      s.cue.resolved(lang), cue, cueColor);
+    TextPainter::line(painter, cueLine, s.cue.resolved(lang), cue, cueColor);
 
     if (s.trailing == HeroDragCardState::Trailing::dragHandle)
         DragHandle::tag(s.handle, handleMetrics, hover, dragAmount(), isDragging(), lang).paint(painter, g.trailing);

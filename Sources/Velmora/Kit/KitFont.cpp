@@ -19,7 +19,9 @@ QFont system(qreal points, QFont::Weight weight, AppLanguage language)
 {
     QFont font;
     font.setFamilies(families(language));
-    font.setPixelSize(qMax(1, qRound(points)));
+    // Design points are logical pixels at 96 DPI; a point size keeps the half points (11.5, 13.5)
+    // that a whole pixel size would round away.
+    font.setPointSizeF(qMax<qreal>(1, points) * 72 / 96);
     font.setWeight(weight);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;

@@ -19,6 +19,22 @@ void MicroDotGrid::setOpacity(qreal opacity)
     update();
 }
 
+void MicroDotGrid::setSpacing(qreal spacing)
+{
+    if (spacing == m_spacing)
+        return;
+    m_spacing = spacing;
+    update();
+}
+
+void MicroDotGrid::setDotSize(qreal dotSize)
+{
+    if (dotSize == m_dotSize)
+        return;
+    m_dotSize = dotSize;
+    update();
+}
+
 QList<QRectF> MicroDotGrid::dotRects(QSizeF size, qreal spacing, qreal dotSize)
 {
     QList<QRectF> dots;

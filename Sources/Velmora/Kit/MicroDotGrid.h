@@ -12,6 +12,8 @@ public:
     MicroDotGrid(qreal spacing, qreal dotSize, qreal opacity, QWidget *parent = nullptr);
 
     void setOpacity(qreal opacity);
+    void setSpacing(qreal spacing);
+    void setDotSize(qreal dotSize);
     qreal spacing() const { return m_spacing; }
     qreal dotSize() const { return m_dotSize; }
     qreal opacity() const { return m_opacity; }

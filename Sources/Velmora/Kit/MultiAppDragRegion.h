@@ -11,7 +11,8 @@ namespace velmora {
 // to its MultiAppDragRegionView on every sync, so the view always calls the latest closures. The
 // callbacks may be left empty. URLs are absolute file paths (app identities).
 struct MultiAppDragRegion {
-    // Asked only when a drag starts; an empty answer starts nothing.
+    // Asked only when a drag starts; an answer without an absolute path starts nothing (empty and
+    // relative paths are left out of the drag).
     std::function<QStringList()> urlsProvider = [] { return QStringList(); };
     std::function<void(bool entered)> onHoverChange;
     std::function<void(bool began)> onDragStateChange;

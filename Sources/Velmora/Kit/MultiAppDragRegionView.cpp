@@ -45,6 +45,29 @@ void MultiAppDragRegionView::assign(const MultiAppDragRegion &region)
         m_region.urlsProvider = [] { return QStringList(); };
 }
 
+void MultiAppDragRegionView::coverParent()
+{
+    QWidget *host = parentWidget();
+    if (!host || m_coversParent)
+        return;
+    m_coversParent = true;
+    host->installEventFilter(this);
+    setGeometry(host->rect());
+    raise();
+}
+
+bool MultiAppDragRegionView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_coversParent && watched == parentWidget()) {
+        if (event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        else if ((event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished)
+                 && static_cast<QChildEvent *>(event)->child() != this)
+            raise();  // a child added (or shown for the first time) is stacked above us
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 MultiAppDragRegionView *MultiAppDragRegionView::runningDrag()
 {
     return runningRegion().data();
@@ -110,7 +133,9 @@ void MultiAppDragRegionView::mouseMoveEvent(QMouseEvent *event)
     const QPointF delta = event->position() - *m_mouseDownPoint;
     if (std::hypot(delta.x(), delta.y()) <= dragThreshold)
         return;
-    const QStringList urls = m_region.urlsProvider();
+    QStringList urls = m_region.urlsProvider();
+    // Only absolute paths name files: an empty or relative one would drag a URL that points nowhere.
+    urls.removeIf([](const QString &path) { return !path.startsWith(QLatin1Char('/')); });
     if (urls.isEmpty())
         return;  // the press stays pending; a later move asks again
     runDrag(urls);

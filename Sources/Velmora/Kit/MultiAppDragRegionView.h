@@ -26,6 +26,10 @@ public:
     // Takes the URL source and the four callbacks of `region`, replacing the previous ones.
     void assign(const MultiAppDragRegion &region);
 
+    // Lays the region over the whole of its parent (a tile) and keeps it there: it follows the
+    // parent's size and stays above children shown later, so every press on the tile reaches it.
+    void coverParent();
+
     bool isDragInProgress() const { return m_dragInProgress; }
     const QStringList &activeDragURLs() const { return m_activeDragURLs; }
     bool didStartDrag() const { return m_didStartDrag; }
@@ -52,6 +56,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void runDrag(const QStringList &urls);
@@ -61,6 +66,7 @@ private:
     bool m_didStartDrag = false;
     QStringList m_activeDragURLs;
     bool m_dragInProgress = false;
+    bool m_coversParent = false;
 };
 
 } // namespace velmora

@@ -18,10 +18,10 @@ constexpr int windowControlsWidth = 76;  // the window's own buttons sit there
 } // namespace
 
 VantelTopBar::VantelTopBar(const QString &title, bool showDivider, QWidget *parent)
-    : QWidget(parent),
+    : BarSlots(parent),
       m_title(new OneLineLabel(title, KitFont::system(13.5, QFont::DemiBold, AppLanguageEnvironment::of(this)),
                                VT::textPrimary(), this)),
-      m_leading(new BarSlot(this)), m_trailing(new BarSlot(this)), m_showDivider(showDivider)
+      m_showDivider(showDivider)
 {
     setFixedHeight(barHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -32,10 +32,10 @@ VantelTopBar::VantelTopBar(const QString &title, bool showDivider, QWidget *pare
     row->setContentsMargins(0, 0, 14, 0);
     row->setSpacing(10);
     row->addSpacing(windowControlsWidth);
-    row->addWidget(m_leading);
+    row->addWidget(leadingSlot());
     row->addWidget(m_title, 0);
     row->addItem(new QSpacerItem(8, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    row->addWidget(m_trailing);
+    row->addWidget(trailingSlot());
 }
 
 void VantelTopBar::setTitle(const QString &title)
@@ -55,26 +55,6 @@ void VantelTopBar::setShowDivider(bool showDivider)
         return;
     m_showDivider = showDivider;
     update();
-}
-
-void VantelTopBar::setLeading(QWidget *view)
-{
-    m_leading->setContent(view);
-}
-
-void VantelTopBar::setTrailing(QWidget *view)
-{
-    m_trailing->setContent(view);
-}
-
-QWidget *VantelTopBar::leading() const
-{
-    return m_leading->content();
-}
-
-QWidget *VantelTopBar::trailing() const
-{
-    return m_trailing->content();
 }
 
 void VantelTopBar::setWindowDragArea(QWidget *area)

@@ -1,34 +1,30 @@
 #pragma once
 
+#include "BarSlots.h"
+
 #include <QPointer>
-#include <QWidget>
 
 class QHBoxLayout;
 
 namespace velmora {
 
-class BarSlot;
 class OneLineLabel;
 
 // The 40-point bar at the top of every screen: room for the window's controls at the left, the
 // leading view, the title, and the trailing view at the right end. Under it all lies the
 // window-drag area (supplied by the shell), so dragging any empty part of the bar moves the window.
-class VantelTopBar : public QWidget {
+class VantelTopBar : public BarSlots {
     Q_OBJECT
 public:
     explicit VantelTopBar(const QString &title = {}, bool showDivider = true, QWidget *parent = nullptr);
 
     void setTitle(const QString &title);  // empty: no title text
     void setShowDivider(bool showDivider);
-    void setLeading(QWidget *view);
-    void setTrailing(QWidget *view);
     // Laid behind the bar's contents and kept the bar's size; the bar takes ownership.
     void setWindowDragArea(QWidget *area);
 
     QString title() const;
     bool showsDivider() const { return m_showDivider; }
-    QWidget *leading() const;
-    QWidget *trailing() const;
     QWidget *windowDragArea() const { return m_dragArea; }
 
     QSize sizeHint() const override;
@@ -40,8 +36,6 @@ protected:
 
 private:
     OneLineLabel *m_title;
-    BarSlot *m_leading;
-    BarSlot *m_trailing;
     QPointer<QWidget> m_dragArea;
     bool m_showDivider;
 };
