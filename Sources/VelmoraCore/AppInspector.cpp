@@ -7,6 +7,9 @@
 #include "PropertyList.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <dirent.h>
 #include <QSet>
 #include <QFileInfo>
 #include <algorithm>
@@ -48,6 +51,23 @@ void appendOnce(QStringList &list, const QString &name)
 {
     if (!list.contains(name))
         list.append(name);
+}
+
+// The entries of a folder whose names end in ".lproj". A plain directory read: this runs for
+// every installed application on each scan, and QDir's filtered listing costs several times more.
+QSet<QString> lprojFolderNames(const QString &folder)
+{
+    QSet<QString> names;
+    DIR *directory = ::opendir(QFile::encodeName(folder).constData());
+    if (!directory)
+        return names;
+    while (const dirent *entry = ::readdir(directory)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name.size() > 6 && name.endsWith(QLatin1String(".lproj")))
+            names.insert(name);
+    }
+    ::closedir(directory);
+    return names;
 }
 
 } // namespace
@@ -160,11 +180,9 @@ QHash<QString, QString> AppInspector::localizedInfoPlistStrings(const QString &a
     const QDir resources(QDir(appPath).filePath(QStringLiteral("Contents/Resources")));
     // One listing of the folder instead of a failed open per candidate name: the scan does this
     // for every installed application.
-    const QStringList lprojEntries =
-        resources.entryList({QStringLiteral("*.lproj")}, QDir::Dirs | QDir::NoDotAndDotDot);
-    if (lprojEntries.isEmpty())
+    const QSet<QString> presentFolders = lprojFolderNames(resources.path());
+    if (presentFolders.isEmpty())
         return {};
-    const QSet<QString> presentFolders(lprojEntries.cbegin(), lprojEntries.cend());
     const QStringList names = infoPlistStringsFolderNames(
         language ? *language : L10n::currentLanguage(), AppLanguage::systemPreferredLanguages());
     for (const QString &name : names) {
