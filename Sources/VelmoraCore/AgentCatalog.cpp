@@ -65,36 +65,14 @@ QStringList united(const QStringList &builtIn, const QStringList &extra)
     return patterns;
 }
 
-// The effective patterns made ready once for a whole pass over the applications.
-struct PreparedPatterns {
-    QList<GlobText> names;
-    QList<GlobText> bundleIDs;
-
-    explicit PreparedPatterns(const AgentPatternSet &patterns)
-    {
-        for (const QString &pattern : patterns.namePatterns)
-            names.append(GlobText(pattern));
-        for (const QString &pattern : patterns.bundleIDPatterns)
-            bundleIDs.append(GlobText(pattern));
-    }
-};
-
-bool anyMatches(const QList<GlobText> &patterns, const GlobText &value)
-{
-    return std::any_of(patterns.cbegin(), patterns.cend(),
-                       [&](const GlobText &pattern) { return Glob::matches(pattern, value); });
-}
-
-bool isAgent(const InstalledApp &app, const PreparedPatterns &patterns)
+bool isAgent(const InstalledApp &app, const AgentPatternSet &patterns)
 {
     if (app.bundleIdentifier && !app.bundleIdentifier->isEmpty()
-        && anyMatches(patterns.bundleIDs, GlobText(*app.bundleIdentifier)))
+        && Glob::matchesAny(patterns.bundleIDPatterns, *app.bundleIdentifier))
         return true;
-    const GlobText name(app.name);
-    const GlobText fileStem(bundleBaseName(app.url));
-    return std::any_of(patterns.names.cbegin(), patterns.names.cend(), [&](const GlobText &pattern) {
-        return Glob::matches(pattern, name) || Glob::matches(pattern, fileStem);
-    });
+    // A pattern that matches the name or the file stem: either list succeeding is the same test.
+    return Glob::matchesAny(patterns.namePatterns, app.name)
+        || Glob::matchesAny(patterns.namePatterns, bundleBaseName(app.url));
 }
 
 } // namespace
@@ -120,7 +98,7 @@ bool isAutoDetectedAgent(const InstalledApp &app, const std::optional<PresetConf
 
 bool isAutoDetectedAgent(const InstalledApp &app, const AgentPatternSet &patterns)
 {
-    return isAgent(app, PreparedPatterns(patterns));
+    return isAgent(app, patterns);
 }
 
 QList<InstalledApp> resolveShelfApps(const QList<InstalledApp> &allApps, const std::optional<PresetConfig> &config,
@@ -143,7 +121,7 @@ QList<InstalledApp> resolveShelfApps(const QList<InstalledApp> &allApps, const s
             indexByIdentity.insert(identities.last(), i);
     }
 
-    const PreparedPatterns patterns(effectivePatterns(config));
+    const AgentPatternSet patterns = effectivePatterns(config);
     QList<InstalledApp> shelf;
     QSet<QString> included;
     for (qsizetype i = 0; i < allApps.size(); ++i) {

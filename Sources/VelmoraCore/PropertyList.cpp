@@ -266,9 +266,6 @@ QVariant PropertyList::readFile(const QString &path)
 
 std::optional<QHash<QString, QString>> PropertyList::readStringEntries(const QString &path)
 {
-    // Most candidate files do not exist; asking first is far cheaper than a failed read.
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
     QVariant root;
     try {
         root = readFile(path);
