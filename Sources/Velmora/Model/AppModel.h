@@ -120,6 +120,10 @@ public:
     void copyPath(const QString &appPath);
     void copyTriggerPrompt(const QString &prompt, const std::optional<QString> &banner = std::nullopt);
 
+    // The desktop's own handling of an application bundle; the result is not awaited or shown.
+    void launchApp(const QString &appPath);
+    void revealInFileManager(const QString &appPath);
+
     // Configuration and language.
     QString configSourceDescription() const;
     QList<PermissionDefinition> dragPermissions() const;
@@ -167,7 +171,10 @@ public:
     std::optional<PermissionDefinition> activePermission() const;
     QString shortPaneTitle(const QString &permissionID) const;
     void openSettings(const PermissionDefinition &definition);
-    void guideToSettings(const PermissionDefinition &definition, bool autoPinForDrag);
+    // `followUpStatus`, when given, is flashed once the pane has been asked for (after the pinning
+    // delay when the window pins itself first), so that it is the toast left showing.
+    void guideToSettings(const PermissionDefinition &definition, bool autoPinForDrag,
+                         const std::optional<QString> &followUpStatus = std::nullopt);
     void togglePinned();
     void enableLiveDetection();
     void refreshAccessibilityTrustAndPoll();

@@ -241,17 +241,24 @@ void AppModel::openSettings(const PermissionDefinition &definition)
     d->scheduleLivePollsAfterSettingsChange();
 }
 
-void AppModel::guideToSettings(const PermissionDefinition &definition, bool autoPinForDrag)
+void AppModel::guideToSettings(const PermissionDefinition &definition, bool autoPinForDrag,
+                               const std::optional<QString> &followUpStatus)
 {
     State::Batch batch(*d);
     d->set(d->selectedPermissionID, definition.id, &AppModel::selectedPermissionIDChanged);
+    const auto open = [this, definition, followUpStatus] {
+        State::Batch opening(*d);
+        openSettings(definition);
+        if (followUpStatus)
+            d->flashStatus(*followUpStatus);
+    };
     if (autoPinForDrag && definition.dragSupported && !d->isPinned) {
         // The window moves first; Settings comes forward once it has.
         d->set(d->isPinned, true, &AppModel::isPinnedChanged);
-        d->scheduler().after(pinThenOpenDelay, this, [this, definition] { openSettings(definition); });
+        d->scheduler().after(pinThenOpenDelay, this, open);
         return;
     }
-    openSettings(definition);
+    open();
 }
 
 void AppModel::togglePinned()
