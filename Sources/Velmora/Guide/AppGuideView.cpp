@@ -1,77 +1,214 @@
 #include "AppGuideView.h"
 
 #include "AppModel.h"
-#include "BundleBaseName.h"
-#include "HeroAppDragCard.h"
-#include "PlaceholderCardInputs.h"
+#include "GuideActionBar.h"
+#include "GuideCentre.h"
+#include "GuideMoreMenuState.h"
+#include "GuideProgressHeaderBar.h"
+#include "GuideTopBar.h"
+#include "StepStageView.h"
+
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace velmora {
 
 AppGuideView::AppGuideView(AppModel &model, const QString &appURL, const QString &appPath, QWidget *parent)
-    : PlaceholderScreen(model, true, parent)
+    : QWidget(parent)
+    , m_model(model)
     , m_appURL(appURL)
     , m_appPath(appPath)
-    , m_card(new HeroAppDragCard({}, this))
+    , m_topBar(new GuideTopBar(model, appPath))
+    , m_header(new GuideProgressHeaderBar)
+    , m_centre(new GuideCentre(model, appPath))
+    , m_actionBar(new GuideActionBar)
 {
-    m_card->hide();
-    setCard(m_card);
-    m_card->setOnClickHint([this] { performPrimaryAction(); });
-    m_card->setOnDragEnded([this](const QStringList &urls, bool accepted) {
-        if (accepted && !urls.isEmpty() && !m_cardPermissionID.isEmpty())
-            m_model.markGranted(m_cardPermissionID, urls);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_topBar);
+    column->addWidget(m_header);
+    column->addWidget(m_centre, 1);
+    column->addWidget(m_actionBar);
+
+    m_header->setOnSelectStep([this](int index) { selectStep(index); });
+    m_header->setOnToggleAllSteps([this] { setShowAllSteps(!m_showAllSteps); });
+    m_centre->setOnSelectStep([this](int index) { selectStep(index); });
+    m_centre->setOnAddExtra([this](const PermissionDefinition &definition) { addExtraStep(definition); });
+    m_centre->setOnDragEnded([this] { scheduleSync(); });
+    m_actionBar->setOnAction([this](GuideFooterButton::Action action) { runFooterAction(action); });
+
+    // The screen's keys; they fire wherever the focus is inside the screen (see showEvent).
+    const auto key = [this](Qt::Key code, void (AppGuideView::*handler)()) {
+        auto *shortcut = new QShortcut(QKeySequence(code), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, handler);
+    };
+    key(Qt::Key_Left, &AppGuideView::previousStep);
+    key(Qt::Key_Right, &AppGuideView::nextStepKey);
+    key(Qt::Key_Escape, &AppGuideView::escape);
+
+    connect(&m_model, &AppModel::changed, this, &AppGuideView::scheduleSync);
+    sync();
+}
+
+void AppGuideView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_appeared)
+        return;
+    m_appeared = true;
+    m_model.inspect(m_appURL);
+    // A click on a control does not take the focus, so the screen holds it for its keys.
+    if (!isAncestorOf(focusWidget()))
+        setFocus(Qt::OtherFocusReason);
+}
+
+void AppGuideView::scheduleSync()
+{
+    if (m_syncScheduled)
+        return;
+    m_syncScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_syncScheduled)
+            sync();
     });
 }
 
-std::optional<AppGuideStep> AppGuideView::currentStep() const
+void AppGuideView::flushSync()
 {
-    const QList<AppGuideStep> steps = m_model.buildSteps(m_appURL);
-    const int index = m_model.currentStepIndex();
-    if (m_model.showingAppCompletion() || index < 0 || index >= steps.size())
-        return std::nullopt;
-    return steps.at(index);
+    if (m_syncScheduled)
+        sync();
 }
 
-QString AppGuideView::appName() const
+void AppGuideView::sync()
 {
-    const auto &inspection = m_model.inspection();
-    const bool inspected = inspection && m_model.inspectedAppURL() == m_appPath;
-    return inspected && !inspection->displayName.isEmpty() ? inspection->displayName : bundleBaseName(m_appPath);
+    m_syncScheduled = false;
+    m_state = GuideState::derive(m_model, m_appURL, m_appPath, m_showAllSteps);
+    const AppLanguage language = m_model.language();
+
+    m_topBar->sync(m_state.appName, GuideMoreMenuState::derive(m_model, m_appURL, m_state.appName, m_state.completedCount));
+
+    m_header->setVisible(!m_state.steps.isEmpty());
+    GuideProgressHeaderState::Inputs header;
+    header.segments = m_state.segments;
+    header.dragCount = m_state.dragCount;
+    // The one effective step, so that the pill and the stage always name the same step.
+    header.currentStepIndex = std::max(m_state.currentIndex, 0);
+    header.showingCompletion = m_state.showingCompletion;
+    header.completedCount = m_state.completedCount;
+    header.showAllSteps = m_state.showAllSteps;
+    m_header->sync(header, m_state.isPinned, language);
+
+    m_centre->sync(m_state);
+
+    GuideFooterState::Inputs footer;
+    footer.showAllSteps = m_state.showAllSteps;
+    footer.showingCompletion = m_state.showingCompletion;
+    footer.hasCurrentStep = m_state.hasCurrentStep();
+    footer.currentGranted = m_state.hasCurrentStep() && m_state.currentStatus().isGranted();
+    footer.isLastStep = m_state.isLastStep();
+    footer.currentIndex = m_state.currentIndex;
+    m_actionBar->sync(GuideFooterState::derive(footer), language);
 }
 
 bool AppGuideView::performPrimaryAction()
 {
-    const std::optional<AppGuideStep> step = currentStep();
-    if (!step)
+    flushSync();
+    StepStageView *stage = m_centre->stage();
+    if (m_centre->shownLayer() != GuideLayer::stage || !stage)
         return false;
-    m_model.guideToSettings(step->definition, true);
+    stage->performPrimaryAction();
     return true;
 }
 
-void AppGuideView::updateCard()
+void AppGuideView::setShowAllSteps(bool shown)
 {
-    const std::optional<AppGuideStep> step = currentStep();
-    const bool shown = step && step->definition.dragSupported;
-    if (shown) {
-        m_cardPermissionID = step->id();
-        m_card->setInputs(PlaceholderCardInputs::guideCard(m_model, m_appPath, appName(), step->definition));
-    }
-    showCard(m_card, shown);
+    if (shown == m_showAllSteps)
+        return;
+    m_showAllSteps = shown;
+    sync();
 }
 
-void AppGuideView::fill()
+void AppGuideView::selectStep(int index)
 {
-    setTitle(appName());
-    updateCard();
-    const QList<AppGuideStep> steps = m_model.buildSteps(m_appURL);
-    for (int i = 0; i < steps.size(); ++i) {
-        const PermissionDefinition &definition = steps.at(i).definition;
-        const bool granted = m_model.grants().isMarked(definition.id, m_appPath);
-        const QString mark = granted ? QStringLiteral("✓ ") : QString();
-        const bool current = !m_model.showingAppCompletion() && i == m_model.currentStepIndex();
-        addButton(mark + definition.localizedTitle(m_model.language()),
-                  [this, i] { m_model.selectGuideStep(i, m_appURL, true); }, current);
+    setShowAllSteps(false);
+    m_model.selectGuideStep(index, m_appURL, true);
+}
+
+void AppGuideView::addExtraStep(const PermissionDefinition &definition)
+{
+    setShowAllSteps(false);
+    m_model.addExtraPermission(definition.id, m_appURL);
+}
+
+// The screen shows the first step when the model's position names none; a move starts from
+// the step shown, never from a position that names no step.
+void AppGuideView::alignModelWithShownStep()
+{
+    const int raw = m_model.currentStepIndex();
+    if (m_state.hasCurrentStep() && raw != m_state.currentIndex && !m_model.showingAppCompletion())
+        m_model.selectGuideStep(m_state.currentIndex, m_appURL, false);
+}
+
+void AppGuideView::previousStep()
+{
+    if (m_showAllSteps)
+        return;
+    flushSync();
+    alignModelWithShownStep();
+    m_model.previousGuideStep(m_appURL, true);
+}
+
+void AppGuideView::nextStep(bool markCurrentGranted)
+{
+    flushSync();
+    alignModelWithShownStep();
+    m_model.advanceGuideStep(m_appURL, markCurrentGranted, true);
+}
+
+void AppGuideView::nextStepKey()
+{
+    if (!m_showAllSteps)
+        nextStep(false);
+}
+
+void AppGuideView::escape()
+{
+    if (m_showAllSteps) {
+        setShowAllSteps(false);
+        return;
     }
-    addButton(m_model.t(QStringLiteral("menu.openCurrentSettings")), [this] { performPrimaryAction(); });
+    m_model.goBack();
+}
+
+void AppGuideView::runFooterAction(GuideFooterButton::Action action)
+{
+    using Action = GuideFooterButton::Action;
+    switch (action) {
+    case Action::goHome:
+        m_model.goHome();
+        return;
+    case Action::toggleGrant:
+        if (m_state.hasCurrentStep())
+            m_model.toggleGrant(m_state.currentStep().id(), m_appPath);
+        return;
+    case Action::skip:
+    case Action::advance:
+        nextStep(false);
+        return;
+    case Action::markAndAdvance:
+        nextStep(true);
+        return;
+    case Action::closeOverview:
+        setShowAllSteps(false);
+        return;
+    case Action::reviewSteps:
+    case Action::previous:
+        previousStep();
+        return;
+    }
 }
 
 } // namespace velmora

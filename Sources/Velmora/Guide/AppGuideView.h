@@ -1,18 +1,26 @@
 #pragma once
 
-#include "AppGuideStep.h"
-#include "PlaceholderScreen.h"
+#include "GuideFooterState.h"
+#include "GuideState.h"
 #include "PrimaryActionProvider.h"
 
-#include <optional>
+#include <QWidget>
 
 namespace velmora {
 
-class HeroAppDragCard;
+class AppModel;
+class GuideActionBar;
+class GuideCentre;
+class GuideProgressHeaderBar;
+class GuideTopBar;
+struct PermissionDefinition;
 
-// One application's guide (placeholder until the real screen lands): its steps, the drag card of
-// the current step, and opening the current step's pane as the primary action.
-class AppGuideView final : public PlaceholderScreen, public PrimaryActionProvider {
+// The guide of one application: the top bar, the progress header, the centre (the current
+// step's stage, the all-steps overview or the completion screen) and the bottom bar. It keeps
+// only whether the overview is open; everything else is read from the model in one queued sync
+// per event-loop turn and shown by widgets updated in place. Left and Right move between steps,
+// Escape closes the overview or goes back; Ctrl+Return reaches it as its primary action.
+class AppGuideView final : public QWidget, public PrimaryActionProvider {
     Q_OBJECT
 
 public:
@@ -20,22 +28,49 @@ public:
 
     const QString &appURL() const { return m_appURL; }
     const QString &appPath() const { return m_appPath; }
-    HeroAppDragCard *dragCard() const { return m_card; }
+    bool showsAllSteps() const { return m_showAllSteps; }
+    const GuideState &state() const { return m_state; }
+
+    // Step one on a drag step, the trigger card's open-settings button on a trigger step; nothing
+    // (false) on the overview, the completion screen or without steps.
     bool performPrimaryAction() override;
 
+    GuideTopBar *topBar() const { return m_topBar; }
+    GuideProgressHeaderBar *header() const { return m_header; }
+    GuideCentre *centre() const { return m_centre; }
+    GuideActionBar *actionBar() const { return m_actionBar; }
+
+    // Runs a pending sync now.
+    void flushSync();
+
 protected:
-    void fill() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    // None on the completion screen or when the app has no steps.
-    std::optional<AppGuideStep> currentStep() const;
-    QString appName() const;
-    void updateCard();
+    void scheduleSync();
+    void sync();
+    void setShowAllSteps(bool shown);
+    void selectStep(int index);
+    void addExtraStep(const PermissionDefinition &definition);
+    void runFooterAction(GuideFooterButton::Action action);
+    void alignModelWithShownStep();
+    void previousStep();
+    void nextStep(bool markCurrentGranted);
+    void nextStepKey();
+    void escape();
 
+    AppModel &m_model;
     const QString m_appURL;
     const QString m_appPath;
-    HeroAppDragCard *m_card;
-    QString m_cardPermissionID;  // the step the card stands for
+    bool m_showAllSteps = false;
+    bool m_syncScheduled = false;
+    bool m_appeared = false;
+    GuideState m_state;
+
+    GuideTopBar *m_topBar;
+    GuideProgressHeaderBar *m_header;
+    GuideCentre *m_centre;
+    GuideActionBar *m_actionBar;
 };
 
 } // namespace velmora

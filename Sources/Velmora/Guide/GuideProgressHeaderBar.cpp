@@ -1,0 +1,163 @@
+#include "GuideProgressHeaderBar.h"
+
+#include "GuideSegmentTrack.h"
+#include "KitFont.h"
+#include "OneLineLabel.h"
+#include "PlainText.h"
+#include "TopChromeCapsuleButton.h"
+#include "VT.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+QHBoxLayout *row(QWidget *owner, qreal spacing)
+{
+    auto *layout = new QHBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(int(spacing));
+    return layout;
+}
+
+OneLineLabel *label(const QColor &color)
+{
+    return new OneLineLabel({}, QFont(), color);
+}
+
+} // namespace
+
+GuideProgressHeaderBar::GuideProgressHeaderBar(QWidget *parent)
+    : QWidget(parent)
+    , m_default(new QWidget)
+    , m_progress(label(VT::textPrimary()))
+    , m_separator(label(VT::textTertiary()))
+    , m_enabled(label(VT::textSecondary()))
+    , m_hovered(new QWidget)
+    , m_position(label(VT::textSecondary()))
+    , m_hoverTitle(label(VT::textPrimary()))
+    , m_hoverStatus(label(VT::textTertiary()))
+    , m_toggle(new TopChromeCapsuleButton(QStringLiteral("list.bullet")))
+    , m_track(new GuideSegmentTrack)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *column = new QVBoxLayout(this);
+    column->setSpacing(7);
+
+    auto *top = new QWidget;
+    auto *topRow = row(top, 8);
+    auto *readout = new QWidget;
+    readout->setFixedHeight(18);
+    auto *readoutRow = row(readout, 0);
+    auto *defaultRow = row(m_default, 6);
+    defaultRow->addWidget(m_progress);
+    defaultRow->addWidget(m_separator);
+    defaultRow->addWidget(m_enabled);
+    defaultRow->addStretch(1);
+    auto *hoverRow = row(m_hovered, 6);
+    hoverRow->addWidget(m_position);
+    hoverRow->addWidget(m_hoverTitle, 1);
+    hoverRow->addWidget(m_hoverStatus);
+    readoutRow->addWidget(m_default, 1);
+    readoutRow->addWidget(m_hovered, 1);
+    m_hovered->hide();
+    topRow->addWidget(readout, 1);
+    topRow->addSpacing(6);
+    topRow->addWidget(m_toggle);
+    m_toggle->setFocusPolicy(Qt::TabFocus);
+    column->addWidget(top);
+    column->addWidget(m_track);
+
+    connect(m_toggle, &QAbstractButton::clicked, this, [this] {
+        if (m_onToggle)
+            m_onToggle();
+    });
+    connect(m_track, &GuideSegmentTrack::hoverChanged, this, [this] {
+        m_inputs.hoveredIndex = m_track->hover().index;
+        refresh();
+    });
+}
+
+void GuideProgressHeaderBar::setOnSelectStep(std::function<void(int)> onSelectStep)
+{
+    m_track->setOnSelectStep(std::move(onSelectStep));
+}
+
+void GuideProgressHeaderBar::sync(const GuideProgressHeaderState::Inputs &inputs, bool isPinned, AppLanguage language)
+{
+    m_inputs = inputs;
+    m_inputs.hoveredIndex = m_track->hover().index;
+    m_pinned = isPinned;
+    m_language = language;
+    // The track stands 2 points out on both sides, so that its outer bars, each inset by 2, line
+    // up with the read-out above.
+    const int side = isPinned ? 16 : 28;
+    layout()->setContentsMargins(side - 2, 4, side - 2, 9);
+    layout()->itemAt(0)->widget()->setContentsMargins(2, 0, 2, 0);
+    refresh();
+}
+
+void GuideProgressHeaderBar::refresh()
+{
+    m_state = GuideProgressHeaderState::derive(m_inputs);
+    const AppLanguage lang = m_language;
+    const QLocale locale = lang.locale();
+
+    m_progress->setTextFont(KitFont::system(12, QFont::DemiBold, lang));
+    m_progress->setText(m_state.progress.resolved(lang));
+    m_separator->setTextFont(KitFont::system(11.5, QFont::Medium, lang));
+    m_separator->setText(QStringLiteral("·"));
+    m_enabled->setTextFont(KitFont::system(11.5, QFont::Medium, lang));
+    m_enabled->setText(m_state.enabledCount.resolved(lang));
+    m_enabled->setColor(m_state.hasEnabled ? VT::emerald() : VT::textSecondary());
+
+    m_hovered->setVisible(m_state.hover.has_value());
+    m_default->setVisible(!m_state.hover);
+    if (m_state.hover) {
+        const GuideProgressHeaderState::HoverReadout &hover = *m_state.hover;
+        m_position->setTextFont(KitFont::system(11.5, QFont::DemiBold, lang));
+        m_position->setText(QStringLiteral("%1 / %2").arg(locale.toString(hover.position), locale.toString(hover.total)));
+        m_hoverTitle->setTextFont(KitFont::system(12, QFont::DemiBold, lang));
+        m_hoverTitle->setText(hover.title);
+        // In the narrow panel a long title gives way; in the window it keeps its width.
+        m_hoverTitle->setMinimumWidth(m_pinned ? 0 : m_hoverTitle->sizeHint().width());
+        m_hoverStatus->setTextFont(KitFont::system(10.5, QFont::Medium, lang));
+        m_hoverStatus->setText(hover.status.resolved(lang));
+        m_hoverStatus->setColor(guideToneColor(hover.statusTone, VT::textTertiary()));
+    }
+
+    m_toggle->setSymbol(m_state.toggleSymbol);
+    m_toggle->setTitle(m_state.toggleTitle.resolved(lang));
+
+    GuideSegmentTrack::Inputs track;
+    track.segments = m_inputs.segments;
+    track.dragCount = m_inputs.dragCount;
+    track.clampedIndex = m_state.clampedIndex;
+    track.showingCompletion = m_inputs.showingCompletion;
+    track.pillIsDone = m_state.pillIsDone;
+    for (const GuideProgressSegment &segment : m_inputs.segments) {
+        const QString help = GuideProgressHeaderState::segmentHelp(segment).resolved(lang);
+        track.helpTexts.append(PlainText::toolTip(help));
+        track.accessibleDescriptions.append(GuideProgressHeaderState::hoveredStatusText(segment).resolved(lang) + QStringLiteral(". ")
+                                            + help);
+    }
+    m_track->setInputs(track);
+}
+
+QStringList GuideProgressHeaderBar::readout() const
+{
+    if (m_state.hover)
+        return {m_position->text(), m_hoverTitle->text(), m_hoverStatus->text()};
+    return {m_progress->text(), m_separator->text(), m_enabled->text()};
+}
+
+void GuideProgressHeaderBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(QRectF(0, height() - 0.5, width(), 0.5), VT::hairline());
+}
+
+} // namespace velmora

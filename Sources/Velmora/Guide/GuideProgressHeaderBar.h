@@ -1,0 +1,55 @@
+#pragma once
+
+#include "GuideProgressHeaderState.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace velmora {
+
+class GuideSegmentTrack;
+class OneLineLabel;
+class TopChromeCapsuleButton;
+
+// The strip at the top of the guide: the read-out of the position and the granted count (or of
+// the step under the pointer), the toggle of the all-steps overview, and the segment track.
+class GuideProgressHeaderBar final : public QWidget {
+    Q_OBJECT
+public:
+    explicit GuideProgressHeaderBar(QWidget *parent = nullptr);
+
+    void setOnSelectStep(std::function<void(int)> onSelectStep);
+    void setOnToggleAllSteps(std::function<void()> onToggle) { m_onToggle = std::move(onToggle); }
+    void sync(const GuideProgressHeaderState::Inputs &inputs, bool isPinned, AppLanguage language);
+
+    const GuideProgressHeaderState &state() const { return m_state; }
+    GuideSegmentTrack *track() const { return m_track; }
+    TopChromeCapsuleButton *toggle() const { return m_toggle; }
+    // The read-out's texts as shown, left to right.
+    QStringList readout() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void refresh();
+
+    GuideProgressHeaderState::Inputs m_inputs;
+    GuideProgressHeaderState m_state;
+    bool m_pinned = false;
+    AppLanguage m_language = AppLanguage::en;
+    std::function<void()> m_onToggle;
+
+    QWidget *m_default;
+    OneLineLabel *m_progress;
+    OneLineLabel *m_separator;
+    OneLineLabel *m_enabled;
+    QWidget *m_hovered;
+    OneLineLabel *m_position;
+    OneLineLabel *m_hoverTitle;
+    OneLineLabel *m_hoverStatus;
+    TopChromeCapsuleButton *m_toggle;
+    GuideSegmentTrack *m_track;
+};
+
+} // namespace velmora

@@ -1,0 +1,108 @@
+#include "GuideTopBar.h"
+
+#include "AppIconView.h"
+#include "AppModel.h"
+#include "KitFont.h"
+#include "L10n.h"
+#include "OneLineLabel.h"
+#include "PlainText.h"
+#include "TopChromeCapsuleButton.h"
+#include "VT.h"
+#include "WindowDragArea.h"
+#include "WindowPinButton.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+
+namespace velmora {
+
+namespace {
+
+QWidget *rowOf(const QList<QWidget *> &widgets, int spacing)
+{
+    auto *holder = new QWidget;
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(spacing);
+    for (QWidget *widget : widgets)
+        row->addWidget(widget, 0, Qt::AlignVCenter);
+    return holder;
+}
+
+} // namespace
+
+GuideTopBar::GuideTopBar(AppModel &model, const QString &appPath, QWidget *parent)
+    : VantelTopBar(QString(), false, parent)
+    , m_model(model)
+    , m_appPath(appPath)
+    , m_back(new TopChromeCapsuleButton(QStringLiteral("chevron.left")))
+    , m_icon(new AppIconView(appPath, 22, 0))
+    , m_name(new OneLineLabel({}, QFont(), VT::textPrimary()))
+    , m_pin(new WindowPinButton(model.isPinned()))
+    , m_more(new TopChromeCapsuleButton(QStringLiteral("ellipsis")))
+    , m_menu(new QMenu(this))
+{
+    setWindowDragArea(new WindowDragArea);
+    setLeading(rowOf({m_back, m_icon, m_name}, 8));
+    setTrailing(rowOf({m_pin, m_more}, 6));
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(m_back), static_cast<QAbstractButton *>(m_pin),
+                                    static_cast<QAbstractButton *>(m_more)})
+        button->setFocusPolicy(Qt::TabFocus);
+    connect(m_back, &QAbstractButton::clicked, this, &GuideTopBar::back);
+    connect(m_pin, &QAbstractButton::clicked, &m_model, &AppModel::togglePinned);
+    connect(m_more, &QAbstractButton::clicked, this, [this] { m_menu->popup(m_more->mapToGlobal(QPoint(0, m_more->height() + 4))); });
+}
+
+void GuideTopBar::back()
+{
+    // A pinned panel only turns back into the window; the guide stays.
+    if (m_model.isPinned())
+        m_model.setIsPinned(false);
+    else
+        m_model.goToPickApp();
+}
+
+void GuideTopBar::sync(const QString &appName, const GuideMoreMenuState &menu)
+{
+    const AppLanguage language = m_model.language();
+    const bool pinned = m_model.isPinned();
+    m_back->setSymbol(pinned ? QStringLiteral("arrow.down.left.and.arrow.up.right") : QStringLiteral("chevron.left"));
+    const QString backHelp =
+        L10n::tr(pinned ? QStringLiteral("common.restoreWindow") : QStringLiteral("guide.backToPickerHelp"), language);
+    m_back->setToolTip(PlainText::toolTip(backHelp));
+    m_back->setAccessibleName(backHelp);
+    m_name->setTextFont(KitFont::system(13.5, QFont::DemiBold, language));
+    m_name->setText(appName);
+    m_pin->setPinned(pinned);
+    const QString moreTitle = L10n::tr(QStringLiteral("guide.moreActions"), language);
+    m_more->setAccessibleName(moreTitle);
+    m_more->setToolTip(PlainText::toolTip(moreTitle));
+    if (m_menuState != menu || m_menuLanguage != language)
+        rebuildMenu(menu);
+}
+
+void GuideTopBar::rebuildMenu(const GuideMoreMenuState &menu)
+{
+    m_menuState = menu;
+    const AppLanguage language = m_model.language();
+    m_menuLanguage = language;
+    m_menu->clear();
+    // App names and bundle identifiers are outside text: an "&" stays an "&".
+    m_menu->addAction(PlainText::title(menu.openApp.resolved(language)), this, [this] { m_model.launchApp(m_appPath); });
+    m_menu->addAction(PlainText::title(L10n::tr(QStringLiteral("common.revealInFinder"), language)), this,
+                      [this] { m_model.revealInFileManager(m_appPath); });
+    m_menu->addAction(PlainText::title(L10n::tr(QStringLiteral("common.copyPath"), language)), this,
+                      [this] { m_model.copyPath(m_appPath); });
+    if (menu.bundleIdentifier) {
+        m_menu->addSeparator();
+        QAction *identifier = m_menu->addAction(PlainText::title(*menu.bundleIdentifier));
+        identifier->setEnabled(false);
+    }
+    if (menu.showsReset) {
+        m_menu->addSeparator();
+        m_menu->addAction(PlainText::title(L10n::tr(QStringLiteral("guide.resetAppProgress"), language)), this,
+                          [this] { m_model.clearGrantsForApp(m_appPath); });
+    }
+}
+
+} // namespace velmora
