@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the demo under a virtual X display and saves a picture of every route, normal and
-# pinned, into a folder that it prints at the end, and three moments: the status toast, the drop
-# overlay under a real file drag, each from a fresh demo state. Usage: tools/screenshots.sh [output folder]
+# pinned, into a folder that it prints at the end, and a few moments, each from a fresh demo state:
+# the status toast, the guide after its pane opened, on a trigger step, with the overview open and
+# on the completion screen, and the drop overlay under a real file drag. Usage: tools/screenshots.sh [output folder]
 # (default build/screenshots). Extra app options may follow after `--`, e.g. `-- --lang ja`.
 # No window manager runs: without one the app places its window (normal or pinned) itself.
 set -euo pipefail
@@ -73,6 +74,32 @@ hover_file_drag() {
   done
   sleep 0.6
 }
+# The guide's other moments: keys and clicks sent to the settled window.
+guide_keys() {
+  settle
+  xdotool windowfocus --sync "$window" key --delay 250 "$@"
+  sleep 2.6  # a pinned panel opens each step's pane: its toast goes first
+}
+guide_pane_opened() {
+  # Step one opens the pane (pinning a normal window first); Escape turns the panel back into
+  # the window. The demo's switch reads as on, and the toast has gone by the picture.
+  guide_keys ctrl+Return
+  [[ "${1:-}" == pinned ]] || xdotool key Escape
+  sleep 2.5
+}
+guide_pane_opened_pinned() { guide_pane_opened pinned; }
+guide_trigger_step() { guide_keys Right Right Right; }
+guide_completion() { guide_keys Right Right Right Right Right; }
+guide_overview() {
+  # A click on the overview toggle at the header's trailing end (28 points in, 16 when pinned).
+  settle
+  local X Y WIDTH HEIGHT WINDOW SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local inset=28
+  ((WIDTH < 500)) && inset=16
+  xdotool mousemove $((X + WIDTH - inset - 14)) $((Y + 40 + 4 + 9)) click 1 mousemove $((X + 10)) $((Y + HEIGHT - 10))
+  sleep 1
+}
 end_file_drag() {
   xdotool key Escape mouseup 1 || true
   kill "$drag_pid" 2>/dev/null || true
@@ -110,6 +137,12 @@ for route in "${routes[@]}"; do
 done
 read -r -a options <<<"--mode byApp --select $guide_app"
 shoot app-guide-toast show_toast true "${options[@]}" || status=1
+shoot app-guide-opened guide_pane_opened true "${options[@]}" || status=1
+shoot app-guide-opened-pinned guide_pane_opened_pinned true "${options[@]}" --pinned || status=1
+for moment in trigger-step overview completion; do
+  shoot "app-guide-$moment" "guide_${moment//-/_}" true "${options[@]}" || status=1
+  shoot "app-guide-$moment-pinned" "guide_${moment//-/_}" true "${options[@]}" --pinned || status=1
+done
 shoot home-drop-overlay hover_file_drag end_file_drag --mode home || status=1
 echo "screenshots: written to $out"
 exit $status

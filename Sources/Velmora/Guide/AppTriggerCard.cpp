@@ -12,6 +12,7 @@
 #include "TriggerStatusCapsule.h"
 #include "VT.h"
 #include "VantelButton.h"
+#include "WrappingFlowLayout.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -106,11 +107,10 @@ AppTriggerCard::AppTriggerCard(AppModel &model, const QString &appPath, QWidget 
     m_skipHints.append(hintSkip);
     card->addWidget(m_hintBox);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
+    // Side by side; in a card too narrow for both (the pinned panel) the second one wraps.
+    auto *buttons = new WrappingFlowLayout(10);
     buttons->addWidget(m_primary);
     buttons->addWidget(m_secondary);
-    buttons->addStretch(1);
     card->addLayout(buttons);
     for (VantelButton *button : {m_primary, m_secondary})
         button->setFocusPolicy(Qt::TabFocus);
