@@ -9,13 +9,11 @@ BarSlots::BarSlots(QWidget *parent) : QWidget(parent), m_leading(new BarSlot(thi
 void BarSlots::setLeading(QWidget *view)
 {
     m_leading->setContent(view);
-    slotContentChanged();
 }
 
 void BarSlots::setTrailing(QWidget *view)
 {
     m_trailing->setContent(view);
-    slotContentChanged();
 }
 
 QWidget *BarSlots::leading() const

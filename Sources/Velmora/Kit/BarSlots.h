@@ -21,8 +21,6 @@ protected:
 
     BarSlot *leadingSlot() const { return m_leading; }
     BarSlot *trailingSlot() const { return m_trailing; }
-    // After a slot's view was set or replaced.
-    virtual void slotContentChanged() {}
 
 private:
     BarSlot *m_leading;

@@ -1,8 +1,26 @@
 #include "FocusOrder.h"
 
+#include "TabOrderScope.h"
+
+#include <QSet>
 #include <QWidget>
 
 namespace velmora::FocusOrder {
+
+namespace {
+
+// The outermost scope between `widget` and `subtree` (both excluded), if any.
+QWidget *scopeOf(const QWidget *widget, const QWidget *subtree)
+{
+    QWidget *scope = nullptr;
+    for (QWidget *w = widget->parentWidget(); w && w != subtree; w = w->parentWidget()) {
+        if (dynamic_cast<TabOrderScope *>(w))
+            scope = w;
+    }
+    return scope;
+}
+
+} // namespace
 
 bool takesTabFocus(const QWidget *widget)
 {
@@ -15,21 +33,26 @@ QList<QWidget *> tabStops(const QWidget *subtree)
     QList<QWidget *> stops;
     if (!subtree)
         return stops;
+    if (auto *scope = dynamic_cast<const TabOrderScope *>(subtree))
+        return scope->tabOrder();
+    QSet<QWidget *> scopesDone;
     // Walk the whole (circular) chain once, starting at the subtree.
     QWidget *start = const_cast<QWidget *>(subtree);
     QWidget *widget = start;
     do {
-        if (widget != subtree && subtree->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus))
-            stops.append(widget);
+        if (widget != subtree && subtree->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus)) {
+            if (QWidget *scope = scopeOf(widget, subtree)) {
+                if (!scopesDone.contains(scope)) {
+                    scopesDone.insert(scope);
+                    stops += dynamic_cast<TabOrderScope *>(scope)->tabOrder();
+                }
+            } else {
+                stops.append(widget);
+            }
+        }
         widget = widget->nextInFocusChain();
     } while (widget && widget != start);
     return stops;
-}
-
-void chain(const QList<QWidget *> &order)
-{
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 QWidget *step(const QList<QWidget *> &order, const QWidget *current, bool forward)

@@ -73,7 +73,6 @@ void VantelTopBar::setShowDivider(bool showDivider)
 
 void VantelTopBar::setWindowDragArea(QWidget *area)
 {
-    m_dragAreaFromChrome = false;
     placeDragArea(area);
 }
 
@@ -97,28 +96,13 @@ void VantelTopBar::adoptChrome()
     TopBarChrome *chrome = TopBarChrome::of(this);
     m_menuButton->setVisible(chrome && chrome->primaryMenu());
     // A drag area the screen set stays; one from the chrome is made once per bar.
-    if (chrome && !m_dragArea) {
+    if (chrome && !m_dragArea)
         placeDragArea(chrome->createWindowDragArea());
-        m_dragAreaFromChrome = true;
-    }
-    orderFocus();
 }
 
-void VantelTopBar::slotContentChanged()
+QList<QWidget *> VantelTopBar::tabOrder() const
 {
-    orderFocus();
-}
-
-void VantelTopBar::orderFocus()
-{
-    // The menu button joined the window's focus chain with the bar; views set into the slots
-    // later joined at its end. Put them in reading order at the bar's place: the menu button
-    // first takes each in turn after itself, then moves behind the last of them.
-    const QList<QWidget *> stops = FocusOrder::tabStops(leadingSlot()) + FocusOrder::tabStops(trailingSlot());
-    if (stops.isEmpty())
-        return;
-    FocusOrder::chain(QList<QWidget *>{m_menuButton} + stops);
-    QWidget::setTabOrder(stops.last(), m_menuButton);
+    return FocusOrder::tabStops(leadingSlot()) + FocusOrder::tabStops(trailingSlot()) + QList<QWidget *>{m_menuButton};
 }
 
 QSize VantelTopBar::sizeHint() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BarSlots.h"
+#include "TabOrderScope.h"
 
 #include <QPointer>
 
@@ -17,7 +18,7 @@ class PrimaryMenuButton;
 // window. The menu and the drag area come from the window's TopBarChrome, found when the bar
 // joins a window; a screen may still set a drag area of its own. Tab runs through the leading
 // view, the trailing view and the menu button, in that order.
-class VantelTopBar : public BarSlots {
+class VantelTopBar : public BarSlots, public TabOrderScope {
     Q_OBJECT
 public:
     explicit VantelTopBar(const QString &title = {}, bool showDivider = true, QWidget *parent = nullptr);
@@ -35,22 +36,22 @@ public:
     // Takes the menu and the drag area of the window's chrome (TopBarChrome::install calls it).
     void adoptChrome();
 
+    // The leading view's controls, the trailing view's, then the menu button.
+    QList<QWidget *> tabOrder() const override;
+
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
-    void slotContentChanged() override;
 
 private:
     void placeDragArea(QWidget *area);
-    void orderFocus();
 
     OneLineLabel *m_title;
     PrimaryMenuButton *m_menuButton;
     QPointer<QWidget> m_dragArea;
-    bool m_dragAreaFromChrome = false;
     bool m_showDivider;
 };
 
