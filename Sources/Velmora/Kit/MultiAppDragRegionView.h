@@ -42,7 +42,7 @@ public:
 
     // The drag image: icons of `imageSide` points, the one at index i moved 3·min(i, 5) points
     // right and down, the first on top; the pointer sits at the first icon's centre. Every pixel
-    // is opaque or clear (see solidShape), so the image looks the same without a compositor.
+    // is opaque or clear (see solidShape), so a shape cut from its alpha draws it as it is.
     static qreal imageSide(qsizetype urlCount);
     static QPointF iconOffset(qsizetype index);
     static QPixmap dragImage(const QStringList &urls, qreal devicePixelRatio);
