@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the demo under a virtual X display and saves a picture of every route, normal and
-# pinned, into a folder that it prints at the end, and a few moments, each from a fresh demo state:
-# the status toast, the guide after its pane opened, on a trigger step, with the overview open and
-# on the completion screen, and the drop overlay under a real file drag. Usage: tools/screenshots.sh [output folder]
+# pinned, into a folder that it prints at the end, and these moments, each from a fresh demo
+# state: the status toast, the guide after its pane opened, on a trigger step, with the overview
+# open and on the completion screen, the drop overlay under a real file drag, the primary menu
+# open (normal and pinned). Usage: tools/screenshots.sh [output folder]
 # (default build/screenshots). Extra app options may follow after `--`, e.g. `-- --lang ja`.
 # No window manager runs: without one the app places its window (normal or pinned) itself.
 set -euo pipefail
@@ -100,6 +101,15 @@ guide_overview() {
   xdotool mousemove $((X + WIDTH - inset - 14)) $((Y + 40 + 4 + 9)) click 1 mousemove $((X + 10)) $((Y + HEIGHT - 10))
   sleep 1
 }
+open_menu() {
+  # The primary-menu button ends the top bar: 14 points in from the right edge, 26 wide.
+  settle
+  local X Y WIDTH HEIGHT WINDOW SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + WIDTH - 27)) $((Y + 20)) click 1
+  sleep 0.6
+}
+close_menu() { xdotool key Escape || true; }
 end_file_drag() {
   xdotool key Escape mouseup 1 || true
   kill "$drag_pid" 2>/dev/null || true
@@ -144,5 +154,7 @@ for moment in trigger-step overview completion; do
   shoot "app-guide-$moment-pinned" "guide_${moment//-/_}" true "${options[@]}" --pinned || status=1
 done
 shoot home-drop-overlay hover_file_drag end_file_drag --mode home || status=1
+shoot home-menu open_menu close_menu --mode home || status=1
+shoot home-menu-pinned open_menu close_menu --mode home --pinned || status=1
 echo "screenshots: written to $out"
 exit $status

@@ -1,6 +1,8 @@
 // One real drag under a private X server: the hero card is dragged with xdotool onto a window of
 // another process, which must receive the bundle's file URL while the card reports the drop
-// accepted. Skipped when Xvfb or xdotool is missing.
+// accepted. Skipped when Xvfb or xdotool is missing, except under CI (the `CI` environment
+// variable set), where the setup script installs both: there a missing tool fails the test, so the
+// one real-drag test cannot drop out of a run unseen.
 //
 // The card must live on that X server, so this test has its own main(): it starts Xvfb before
 // the application object exists and points the xcb platform at it.
@@ -22,6 +24,7 @@ using namespace velmora;
 namespace {
 
 QByteArray g_display;
+QByteArray g_problem;
 
 } // namespace
 
@@ -33,8 +36,12 @@ private slots:
 
 void DragXvfbTest::realDropIsAccepted()
 {
-    if (g_display.isEmpty())
-        QSKIP("needs Xvfb and xdotool");
+    if (g_display.isEmpty()) {
+        const QByteArray message = "needs Xvfb and xdotool: " + g_problem;
+        if (!qEnvironmentVariableIsEmpty("CI"))
+            QFAIL(message.constData());
+        QSKIP(message.constData());
+    }
 
     QTemporaryDir folder;
     const QString bundle = folder.path() + QStringLiteral("/Fixture Agent.app");
@@ -113,6 +120,7 @@ int main(int argc, char **argv)
 {
     XvfbServer xvfb;
     g_display = xvfb.display();
+    g_problem = xvfb.problem();
     xvfb.usePlatform();
     QApplication app(argc, argv);
     DragXvfbTest test;

@@ -1,6 +1,7 @@
 // One real drop from the guide under a private X server: the current step's drag card is dragged
 // with xdotool onto a window of another process that accepts it, and the guide marks the step's
-// permission granted and says where the app went. Skipped when Xvfb or xdotool is missing.
+// permission granted and says where the app went. Skipped when Xvfb or xdotool is missing
+// (failed under CI, as the other real-drag test).
 // (A refused drag, the only kind offscreen, is in tst_GuideScreen.)
 
 #include "AppGuideView.h"
@@ -18,15 +19,20 @@ using namespace velmora;
 
 namespace {
 QByteArray g_display;
-}
+QByteArray g_problem;
+} // namespace
 
 class GuideDragXvfbTest : public QObject {
     Q_OBJECT
 private slots:
     void acceptedDropMarksTheStep()
     {
-        if (g_display.isEmpty())
-            QSKIP("needs Xvfb and xdotool");
+        if (g_display.isEmpty()) {
+            const QByteArray message = "needs Xvfb and xdotool: " + g_problem;
+            if (!qEnvironmentVariableIsEmpty("CI"))
+                QFAIL(message.constData());
+            QSKIP(message.constData());
+        }
 
         const QRect target(600, 100, 300, 300);
         QProcess helper;
@@ -75,6 +81,7 @@ int main(int argc, char **argv)
 {
     XvfbServer xvfb;
     g_display = xvfb.display();
+    g_problem = xvfb.problem();
     xvfb.usePlatform();
     QApplication app(argc, argv);
     GuideDragXvfbTest test;

@@ -4,12 +4,17 @@
 
 namespace velmora {
 
-// A vertical scroll area of the dark screens: no frame, a see-through background, a thin light
-// scroll bar, and its widget resized to the visible width.
+// A frameless vertical scroll area on the dark canvas: transparent behind its content, a thin
+// light scroll bar, no horizontal scrolling. Its content follows the viewport's width. Only the
+// scroll bar carries a style sheet, so the content's widgets keep the plain style (a large grid
+// of tiles polishes fast).
 class DarkScrollArea : public QScrollArea {
     Q_OBJECT
 public:
     explicit DarkScrollArea(QWidget *parent = nullptr);
+
+    // setWidget() with the content left transparent.
+    void setContentWidget(QWidget *content);
 };
 
 } // namespace velmora

@@ -10,8 +10,13 @@ namespace velmora {
 
 XvfbServer::XvfbServer()
 {
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
-        return;
+    for (const char *tool : {"Xvfb", "xdotool"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            m_problem = QByteArray(tool) + " is not installed";
+            return;
+        }
+    }
+    m_problem = "Xvfb did not start";
     int fds[2];
     if (pipe(fds) != 0)
         return;
@@ -27,6 +32,8 @@ XvfbServer::XvfbServer()
     if (m_pid > 0)
         m_display = readDisplay(fds[0]);
     close(fds[0]);
+    if (!m_display.isEmpty())
+        m_problem.clear();
 }
 
 XvfbServer::~XvfbServer()

@@ -9,7 +9,9 @@ namespace velmora {
 
 // An Xvfb on a display it picks itself (-displayfd), stopped when this object goes. A test with a
 // real drag starts one in its own main(), before the application object exists, and points the
-// xcb platform at it.
+// xcb platform at it. Such a test skips without a display, except under CI (the `CI` environment
+// variable set), where the setup script installs both tools: there it fails, so that it cannot
+// drop out of a run unseen.
 class XvfbServer {
 public:
     XvfbServer();
@@ -19,6 +21,8 @@ public:
 
     // ":<n>", or empty when the server did not come up (or Xvfb or xdotool is missing).
     QByteArray display() const { return m_display; }
+    // Why there is no display.
+    QByteArray problem() const { return m_problem; }
 
     // Sets QT_QPA_PLATFORM and DISPLAY for the server when it is up.
     void usePlatform() const;
@@ -32,6 +36,7 @@ private:
 
     pid_t m_pid = -1;
     QByteArray m_display;
+    QByteArray m_problem;
 };
 
 } // namespace velmora
