@@ -1,6 +1,7 @@
 #include "AppGuideView.h"
 
 #include "AppModel.h"
+#include "FocusOrder.h"
 #include "GuideActionBar.h"
 #include "GuideCentre.h"
 #include "GuideMoreMenuState.h"
@@ -121,6 +122,15 @@ bool AppGuideView::performPrimaryAction()
         return false;
     stage->performPrimaryAction();
     return true;
+}
+
+QList<QWidget *> AppGuideView::tabOrder() const
+{
+    QList<QWidget *> order;
+    for (const QWidget *part : {static_cast<const QWidget *>(m_topBar), static_cast<const QWidget *>(m_header),
+                                static_cast<const QWidget *>(m_centre), static_cast<const QWidget *>(m_actionBar)})
+        order += FocusOrder::tabStops(part);
+    return order;
 }
 
 void AppGuideView::setShowAllSteps(bool shown)

@@ -3,6 +3,7 @@
 #include "GuideFooterState.h"
 #include "GuideState.h"
 #include "PrimaryActionProvider.h"
+#include "TabOrderScope.h"
 
 #include <QWidget>
 
@@ -20,7 +21,7 @@ struct PermissionDefinition;
 // only whether the overview is open; everything else is read from the model in one queued sync
 // per event-loop turn and shown by widgets updated in place. Left and Right move between steps,
 // Escape closes the overview or goes back; Ctrl+Return reaches it as its primary action.
-class AppGuideView final : public QWidget, public PrimaryActionProvider {
+class AppGuideView final : public QWidget, public PrimaryActionProvider, public TabOrderScope {
     Q_OBJECT
 
 public:
@@ -34,6 +35,9 @@ public:
     // Step one on a drag step, the trigger card's open-settings button on a trigger step; nothing
     // (false) on the overview, the completion screen or without steps.
     bool performPrimaryAction() override;
+    // Reading order: the top bar, the header, the centre, the bottom bar (the stage is rebuilt for
+    // every step, so the window's focus chain alone would put it last).
+    QList<QWidget *> tabOrder() const override;
 
     GuideTopBar *topBar() const { return m_topBar; }
     GuideProgressHeaderBar *header() const { return m_header; }

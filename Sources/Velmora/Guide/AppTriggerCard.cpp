@@ -92,7 +92,6 @@ AppTriggerCard::AppTriggerCard(AppModel &model, const QString &appPath, QWidget 
     promptPart->addWidget(promptSkip);
     m_skipHints.append(promptSkip);
     card->addWidget(m_promptPart);
-    m_promptBox->setFocusPolicy(Qt::TabFocus);
     connect(m_promptBox, &TriggerPromptBox::copyRequested, this, &AppTriggerCard::copyFromBox);
 
     m_hintBox->setFill(VT::withOpacity(VT::surfaceRecessed(), 0.62));
@@ -112,8 +111,6 @@ AppTriggerCard::AppTriggerCard(AppModel &model, const QString &appPath, QWidget 
     buttons->addWidget(m_primary);
     buttons->addWidget(m_secondary);
     card->addLayout(buttons);
-    for (VantelButton *button : {m_primary, m_secondary})
-        button->setFocusPolicy(Qt::TabFocus);
     connect(m_primary, &QAbstractButton::clicked, this, [this] { run(m_state.primary.action); });
     connect(m_secondary, &QAbstractButton::clicked, this, [this] { run(m_state.secondary.action); });
 }

@@ -19,7 +19,7 @@ namespace velmora {
 ChecklistAddExtraMenu::ChecklistAddExtraMenu(QWidget *parent)
     : ChromeButton(Motion::easeOut(0.12), parent), m_menu(new QMenu(this))
 {
-    setFocusPolicy(Qt::TabFocus);
+    setOpensMenu(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, [this] { m_menu->popup(mapToGlobal(QPoint(0, height()))); });
 }
@@ -41,6 +41,11 @@ void ChecklistAddExtraMenu::setExtras(const QList<PermissionDefinition> &extras,
     }
 }
 
+qreal ChecklistAddExtraMenu::outlineRadius() const
+{
+    return 8;
+}
+
 QSize ChecklistAddExtraMenu::sizeHint() const
 {
     const QFontMetricsF metrics(KitFont::system(12, QFont::Medium, language()));
@@ -55,8 +60,6 @@ void ChecklistAddExtraMenu::paintEvent(QPaintEvent *)
     const QRectF body = QRectF(rect());
     if (hover > 0)
         ShapePainter::fill(painter, body, 8, VT::white(0.05 * hover));
-    if (hasFocus())
-        ShapePainter::strokeInside(painter, body, 8, VT::withOpacity(VT::textPrimary(), 0.6), 1.25);
     const QColor color = Blend::mix(VT::textTertiary(), VT::textPrimary(), hover);
     const QRectF content = body.adjusted(10, 0, -10, 0);
     ContentRow plus(0);

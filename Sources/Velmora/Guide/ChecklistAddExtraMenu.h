@@ -25,6 +25,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    qreal outlineRadius() const override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

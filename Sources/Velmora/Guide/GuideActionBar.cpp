@@ -33,8 +33,6 @@ GuideActionBar::GuideActionBar(QWidget *parent)
 {
     setLeading(rowOf({m_hint, m_leading}, 0));
     setTrailing(rowOf({m_previous, m_trailing}, 4));
-    for (FooterActionButton *button : {m_leading, m_previous, m_trailing})
-        button->setFocusPolicy(Qt::TabFocus);
     connect(m_leading, &QAbstractButton::clicked, this, [this] { run(m_state.leading); });
     connect(m_previous, &QAbstractButton::clicked, this, [this] { run(m_state.previous); });
     connect(m_trailing, &QAbstractButton::clicked, this, [this] { run(m_state.trailing); });

@@ -81,7 +81,7 @@ GuideCentre::GuideCentre(AppModel &model, const QString &appPath, QWidget *paren
     m_stageRow->addStretch(1);
     m_stageColumn->addLayout(m_stageRow);
     m_stageColumn->addStretch(1);
-    m_stageScroll->setWidget(holder);
+    m_stageScroll->setContentWidget(holder);
 
     for (QWidget *layer : {static_cast<QWidget *>(m_overview), static_cast<QWidget *>(m_completion), m_spinnerLayer,
                            static_cast<QWidget *>(m_stageScroll)})

@@ -50,8 +50,6 @@ GuideCompletionStage::GuideCompletionStage(AppModel &model, const QString &appPa
     buttons->addStretch(1);
     column->addLayout(buttons);
     column->addStretch(1);
-    for (VantelButton *button : {m_configureNext, m_openApp})
-        button->setFocusPolicy(Qt::TabFocus);
     connect(m_configureNext, &QAbstractButton::clicked, &m_model, &AppModel::goToPickApp);
     connect(m_openApp, &QAbstractButton::clicked, this, [this] { m_model.launchApp(m_appPath); });
 }

@@ -2,6 +2,7 @@
 
 #include "BottomScrollFadeMask.h"
 #include "ChecklistAddExtraMenu.h"
+#include "FocusOrder.h"
 #include "L10n.h"
 #include "StepChecklistSection.h"
 #include "VT.h"
@@ -59,7 +60,7 @@ GuideOverview::GuideOverview(QWidget *parent)
                           m_extrasSeparator, static_cast<QWidget *>(m_extras)})
         column->addWidget(part);
     column->addStretch(1);
-    setWidget(holder);
+    setContentWidget(holder);
     BottomScrollFadeMask::apply(viewport(), 16);
 }
 
@@ -72,6 +73,11 @@ void GuideOverview::setOnSelectStep(std::function<void(int offset)> onSelectStep
 void GuideOverview::setOnAddExtra(std::function<void(const PermissionDefinition &)> onAddExtra)
 {
     m_extras->setOnSelect(std::move(onAddExtra));
+}
+
+QList<QWidget *> GuideOverview::tabOrder() const
+{
+    return FocusOrder::tabStops(m_drag) + FocusOrder::tabStops(m_trigger) + QList<QWidget *>{m_extras};
 }
 
 bool GuideOverview::showsSectionSeparator() const

@@ -3,6 +3,7 @@
 #include "ChecklistState.h"
 
 #include "DarkScrollArea.h"
+#include "TabOrderScope.h"
 
 #include <functional>
 
@@ -13,7 +14,7 @@ class StepChecklistSection;
 
 // The all-steps overview that replaces the stage while open: the drag steps and the trigger steps
 // in two sections, then the menu that adds an extra step.
-class GuideOverview final : public DarkScrollArea {
+class GuideOverview final : public DarkScrollArea, public TabOrderScope {
     Q_OBJECT
 public:
     explicit GuideOverview(QWidget *parent = nullptr);
@@ -26,6 +27,8 @@ public:
     StepChecklistSection *triggerSection() const { return m_trigger; }
     ChecklistAddExtraMenu *extraMenu() const { return m_extras; }
     bool showsSectionSeparator() const;
+    // The rows in the order shown, then the menu.
+    QList<QWidget *> tabOrder() const override;
 
 private:
     QWidget *m_column;

@@ -67,7 +67,6 @@ GuideProgressHeaderBar::GuideProgressHeaderBar(QWidget *parent)
     topRow->addWidget(readout, 1);
     topRow->addSpacing(6);
     topRow->addWidget(m_toggle);
-    m_toggle->setFocusPolicy(Qt::TabFocus);
     column->addWidget(top);
     column->addWidget(m_track);
 

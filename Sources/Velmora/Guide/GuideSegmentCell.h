@@ -5,7 +5,8 @@
 namespace velmora {
 
 // One segment of the progress track as the keyboard and screen readers see it: a focusable,
-// named button over the segment's cell. The track draws it and takes the pointer for it.
+// named button over the segment's cell (with the kit's focus ring). The track draws it and takes
+// the pointer for it.
 class GuideSegmentCell final : public QAbstractButton {
     Q_OBJECT
 public:

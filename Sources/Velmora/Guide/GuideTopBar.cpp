@@ -2,13 +2,13 @@
 
 #include "AppIconView.h"
 #include "AppModel.h"
+#include "GuideMoreButton.h"
 #include "KitFont.h"
 #include "L10n.h"
 #include "OneLineLabel.h"
 #include "PlainText.h"
 #include "TopChromeCapsuleButton.h"
 #include "VT.h"
-#include "WindowDragArea.h"
 #include "WindowPinButton.h"
 
 #include <QHBoxLayout>
@@ -39,18 +39,17 @@ GuideTopBar::GuideTopBar(AppModel &model, const QString &appPath, QWidget *paren
     , m_icon(new AppIconView(appPath, 22, 0))
     , m_name(new OneLineLabel({}, QFont(), VT::textPrimary()))
     , m_pin(new WindowPinButton(model.isPinned()))
-    , m_more(new TopChromeCapsuleButton(QStringLiteral("ellipsis")))
-    , m_menu(new QMenu(this))
+    , m_more(new GuideMoreButton)
 {
-    setWindowDragArea(new WindowDragArea);
     setLeading(rowOf({m_back, m_icon, m_name}, 8));
     setTrailing(rowOf({m_pin, m_more}, 6));
-    for (QAbstractButton *button : {static_cast<QAbstractButton *>(m_back), static_cast<QAbstractButton *>(m_pin),
-                                    static_cast<QAbstractButton *>(m_more)})
-        button->setFocusPolicy(Qt::TabFocus);
     connect(m_back, &QAbstractButton::clicked, this, &GuideTopBar::back);
     connect(m_pin, &QAbstractButton::clicked, &m_model, &AppModel::togglePinned);
-    connect(m_more, &QAbstractButton::clicked, this, [this] { m_menu->popup(m_more->mapToGlobal(QPoint(0, m_more->height() + 4))); });
+}
+
+QMenu *GuideTopBar::moreMenu() const
+{
+    return m_more->menu();
 }
 
 void GuideTopBar::back()
@@ -86,21 +85,22 @@ void GuideTopBar::rebuildMenu(const GuideMoreMenuState &menu)
     m_menuState = menu;
     const AppLanguage language = m_model.language();
     m_menuLanguage = language;
-    m_menu->clear();
+    QMenu *menuItems = moreMenu();
+    menuItems->clear();
     // App names and bundle identifiers are outside text: an "&" stays an "&".
-    m_menu->addAction(PlainText::title(menu.openApp.resolved(language)), this, [this] { m_model.launchApp(m_appPath); });
-    m_menu->addAction(PlainText::title(L10n::tr(QStringLiteral("common.revealInFinder"), language)), this,
+    menuItems->addAction(PlainText::title(menu.openApp.resolved(language)), this, [this] { m_model.launchApp(m_appPath); });
+    menuItems->addAction(PlainText::title(L10n::tr(QStringLiteral("common.revealInFinder"), language)), this,
                       [this] { m_model.revealInFileManager(m_appPath); });
-    m_menu->addAction(PlainText::title(L10n::tr(QStringLiteral("common.copyPath"), language)), this,
+    menuItems->addAction(PlainText::title(L10n::tr(QStringLiteral("common.copyPath"), language)), this,
                       [this] { m_model.copyPath(m_appPath); });
     if (menu.bundleIdentifier) {
-        m_menu->addSeparator();
-        QAction *identifier = m_menu->addAction(PlainText::title(*menu.bundleIdentifier));
+        menuItems->addSeparator();
+        QAction *identifier = menuItems->addAction(PlainText::title(*menu.bundleIdentifier));
         identifier->setEnabled(false);
     }
     if (menu.showsReset) {
-        m_menu->addSeparator();
-        m_menu->addAction(PlainText::title(L10n::tr(QStringLiteral("guide.resetAppProgress"), language)), this,
+        menuItems->addSeparator();
+        menuItems->addAction(PlainText::title(L10n::tr(QStringLiteral("guide.resetAppProgress"), language)), this,
                           [this] { m_model.clearGrantsForApp(m_appPath); });
     }
 }

@@ -10,6 +10,7 @@ namespace velmora {
 class AppIconView;
 class AppModel;
 class OneLineLabel;
+class GuideMoreButton;
 class TopChromeCapsuleButton;
 class WindowPinButton;
 
@@ -23,9 +24,9 @@ public:
     void sync(const QString &appName, const GuideMoreMenuState &menu);
 
     TopChromeCapsuleButton *backButton() const { return m_back; }
-    TopChromeCapsuleButton *moreButton() const { return m_more; }
+    GuideMoreButton *moreButton() const { return m_more; }
     WindowPinButton *pinButton() const { return m_pin; }
-    QMenu *moreMenu() const { return m_menu; }
+    QMenu *moreMenu() const;
     OneLineLabel *nameLabel() const { return m_name; }
 
 private:
@@ -41,8 +42,7 @@ private:
     AppIconView *m_icon;
     OneLineLabel *m_name;
     WindowPinButton *m_pin;
-    TopChromeCapsuleButton *m_more;
-    QMenu *m_menu;
+    GuideMoreButton *m_more;
 };
 
 } // namespace velmora

@@ -24,7 +24,6 @@ constexpr qreal symbolSide = 20;
 
 StepChecklistRow::StepChecklistRow(QWidget *parent) : ChromeButton(Motion::easeOut(0.12), parent)
 {
-    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -37,6 +36,11 @@ void StepChecklistRow::setRow(const ChecklistRowState &row, const QString &statu
     m_row = row;
     m_statusText = statusText;
     update();
+}
+
+qreal StepChecklistRow::outlineRadius() const
+{
+    return 8;
 }
 
 QSize StepChecklistRow::sizeHint() const
@@ -116,8 +120,6 @@ void StepChecklistRow::paintEvent(QPaintEvent *)
     const qreal fill = m_row.isCurrent ? 0.08 + 0.025 * hover : 0.05 * hover;
     if (fill > 0)
         ShapePainter::fill(painter, body, 8, VT::white(fill));
-    if (hasFocus())
-        ShapePainter::strokeInside(painter, body, 8, VT::withOpacity(VT::textPrimary(), 0.6), 1.25);
     if (m_row.isCurrent) {
         const QRectF bar(1.5, body.center().y() - 7, 2.5, 14);
         ShapePainter::fill(painter, bar, ShapePainter::capsuleRadius(bar), m_row.isDone ? VT::emerald() : VT::white(0.88));

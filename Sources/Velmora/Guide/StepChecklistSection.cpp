@@ -52,6 +52,11 @@ StepChecklistSection::StepChecklistSection(QWidget *parent)
     column->addLayout(m_rowsLayout);
 }
 
+QList<QWidget *> StepChecklistSection::tabOrder() const
+{
+    return {m_rowList.cbegin(), m_rowList.cend()};
+}
+
 void StepChecklistSection::sync(const ChecklistSectionState &section, AppLanguage language)
 {
     QFont titleFont = KitFont::system(11, QFont::DemiBold, language);

@@ -2,6 +2,7 @@
 
 #include "ChecklistState.h"
 #include "KeyedWidgets.h"
+#include "TabOrderScope.h"
 
 #include <QWidget>
 #include <functional>
@@ -15,7 +16,7 @@ class StepChecklistRow;
 
 // One section of the overview: its title and done count, then one row per step, kept by
 // permission id across syncs.
-class StepChecklistSection final : public QWidget {
+class StepChecklistSection final : public QWidget, public TabOrderScope {
     Q_OBJECT
 public:
     explicit StepChecklistSection(QWidget *parent = nullptr);
@@ -24,6 +25,7 @@ public:
     void sync(const ChecklistSectionState &section, AppLanguage language);
 
     QList<StepChecklistRow *> rows() const { return m_rowList; }
+    QList<QWidget *> tabOrder() const override;
     OneLineLabel *countLabel() const { return m_count; }
 
 private:

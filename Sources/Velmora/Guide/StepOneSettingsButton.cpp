@@ -37,7 +37,6 @@ QString keycapText()
 
 StepOneSettingsButton::StepOneSettingsButton(QWidget *parent) : ChromeButton(Motion::easeOut(0.14), parent)
 {
-    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(hoverFlag(), &AnimatedFlag::valueChanged, this, &StepOneSettingsButton::updateShadow);
     updateShadow();
@@ -60,6 +59,11 @@ void StepOneSettingsButton::setContent(const QString &title, const QString &refo
     updateShadow();
     updateGeometry();
     update();
+}
+
+qreal StepOneSettingsButton::outlineRadius() const
+{
+    return radius;
 }
 
 QFont StepOneSettingsButton::titleFont() const
@@ -110,9 +114,6 @@ void StepOneSettingsButton::paintEvent(QPaintEvent *)
         ShapePainter::strokeInside(painter, body, radius,
                                    VT::verticalGradient({VT::white(0.6), VT::white(0.08), Qt::transparent}), 0.75);
     }
-    if (hasFocus())
-        ShapePainter::strokeInside(painter, body.adjusted(-0.5, -0.5, 0.5, 0.5), radius + 0.5,
-                                   VT::withOpacity(VT::textPrimary(), 0.7), 1.5);
 
     const qreal horizontal = m_pinned ? 14 : 16;
     const QRectF content = body.adjusted(horizontal, 0, -horizontal, 0);

@@ -26,6 +26,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    qreal outlineRadius() const override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -34,7 +34,6 @@ StepTwoStatusRow::StepTwoStatusRow(QWidget *parent)
     live->addWidget(m_liveText);
     row->addWidget(m_live);
     row->addWidget(m_enable);
-    m_enable->setFocusPolicy(Qt::TabFocus);
     connect(m_enable, &QAbstractButton::clicked, this, [this] {
         if (m_onEnable)
             m_onEnable();
