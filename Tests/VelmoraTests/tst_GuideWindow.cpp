@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "ModelHarness.h"
 #include "RootView.h"
+#include "StepOneSettingsButton.h"
 #include "StepStageView.h"
 
 #include <QAbstractButton>
@@ -105,6 +106,23 @@ private slots:
         QVERIFY2(opened.first().toString().contains(anchor), qPrintable(opened.first().toString()));
         QCOMPARE(fixture.model->isPinned(), pinned);
         QVERIFY(fixture.model->openedPermissionIDs().contains(permission));
+    }
+
+    // In the window the screen holds the focus for its keys, also after a click on a control.
+    void keysInTheWindow()
+    {
+        WindowFixture fixture;
+        QTest::keyClick(fixture.window.get(), Qt::Key_Right);
+        QCOMPARE(fixture.model->currentStepIndex(), 1);
+        fixture.sync();
+        QTest::mouseClick(fixture.guide()->centre()->stage()->stepOneButton(), Qt::LeftButton);
+        QTest::keyClick(fixture.window.get(), Qt::Key_Left);
+        QCOMPARE(fixture.model->currentStepIndex(), 0);
+        QTest::keyClick(fixture.window.get(), Qt::Key_Escape);  // the click pinned the window
+        QVERIFY(!fixture.model->isPinned());
+        QCOMPARE(fixture.model->route(), AppRoute::appGuide(fixture.claude));
+        QTest::keyClick(fixture.window.get(), Qt::Key_Escape);
+        QCOMPARE(fixture.model->route(), AppRoute::pickApp());
     }
 
     // The tree holds the step's title, the read-out, the drag card's name and cue, the step-one

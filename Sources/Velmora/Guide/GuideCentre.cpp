@@ -48,6 +48,14 @@ SnapshotTransition::Look mixed(const SnapshotTransition::Look &from, const Snaps
             Blend::mix(from.opacity, to.opacity, p), Blend::mix(from.scale, to.scale, p)};
 }
 
+// What the stage's scroll area holds. Its height is the stage's height for the width it is given
+// (at least the visible height, the stage centred in it): a layout's minimum height is measured
+// at its narrowest, far taller than the stage ever is here.
+class StageHolder final : public QWidget {
+public:
+    QSize minimumSizeHint() const override { return QSize(QWidget::minimumSizeHint().width(), 0); }
+};
+
 QString stageKey(const AppGuideStep &step)
 {
     return step.id() + (step.definition.dragSupported ? QStringLiteral("|drag") : QStringLiteral("|trigger"));
@@ -72,8 +80,9 @@ GuideCentre::GuideCentre(AppModel &model, const QString &appPath, QWidget *paren
     spinner->addWidget(m_spinner, 0, Qt::AlignCenter);
 
     // The stage column: at most its own maximum width, centred, and centred in the height it is given.
-    auto *holder = new QWidget;
+    auto *holder = new StageHolder;
     holder->setLayout(m_stageColumn);
+    m_stageColumn->setSizeConstraint(QLayout::SetNoConstraint);
     m_stageColumn->setSpacing(0);
     m_stageColumn->addStretch(1);
     m_stageRow->setContentsMargins(0, 0, 0, 0);
@@ -82,6 +91,7 @@ GuideCentre::GuideCentre(AppModel &model, const QString &appPath, QWidget *paren
     m_stageColumn->addLayout(m_stageRow);
     m_stageColumn->addStretch(1);
     m_stageScroll->setContentWidget(holder);
+    m_stageScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // it scrolls, without a bar
 
     for (QWidget *layer : {static_cast<QWidget *>(m_overview), static_cast<QWidget *>(m_completion), m_spinnerLayer,
                            static_cast<QWidget *>(m_stageScroll)})

@@ -53,7 +53,10 @@ GuideOverview::GuideOverview(QWidget *parent)
     auto *holder = new QWidget;
     auto *centring = new QHBoxLayout(holder);
     centring->setContentsMargins(0, 0, 0, 0);
-    centring->addWidget(m_column, 1);
+    // The column grows up to its maximum width and stays centred.
+    centring->addStretch(1);
+    centring->addWidget(m_column, 1000);
+    centring->addStretch(1);
     auto *column = new QVBoxLayout(m_column);
     column->setSpacing(0);
     for (QWidget *part : {static_cast<QWidget *>(m_drag), m_sectionSeparator, static_cast<QWidget *>(m_trigger),
@@ -90,8 +93,6 @@ void GuideOverview::sync(const ChecklistState &state, bool isPinned, AppLanguage
     m_column->setMaximumWidth(isPinned ? QWIDGETSIZE_MAX : 580);
     const int side = isPinned ? 8 : 20;
     m_column->layout()->setContentsMargins(side, 12, side, 20);
-    auto *centring = static_cast<QHBoxLayout *>(widget()->layout());
-    centring->setAlignment(m_column, Qt::AlignHCenter);
 
     const ChecklistSectionState *drag = nullptr;
     const ChecklistSectionState *trigger = nullptr;

@@ -112,6 +112,9 @@ void GuideProgressHeaderBar::refresh()
     m_enabled->setTextFont(KitFont::system(11.5, QFont::Medium, lang));
     m_enabled->setText(m_state.enabledCount.resolved(lang));
     m_enabled->setColor(m_state.hasEnabled ? VT::emerald() : VT::textSecondary());
+    // The default read-out keeps its whole width; the room before the toggle gives way.
+    for (OneLineLabel *part : {m_progress, m_separator, m_enabled})
+        part->setMinimumWidth(part->sizeHint().width());
 
     m_hovered->setVisible(m_state.hover.has_value());
     m_default->setVisible(!m_state.hover);

@@ -36,8 +36,6 @@ public:
         return ordered;
     }
 
-    W *value(const QString &key) const { return m_byKey.value(key); }
-
     // Puts `widgets` into `layout` in their order, after `firstIndex` items that stay in front.
     static void place(QLayout *layout, const QList<W *> &widgets, int firstIndex = 0)
     {

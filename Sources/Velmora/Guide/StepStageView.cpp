@@ -8,7 +8,6 @@
 #include "OneLineLabel.h"
 #include "PermissionBadge.h"
 #include "PlainParagraph.h"
-#include "PlainText.h"
 #include "StepOneSettingsButton.h"
 #include "StepTwoStatusRow.h"
 #include "SymbolView.h"
