@@ -5,6 +5,7 @@
 // (A refused drag, the only kind offscreen, is in tst_GuideScreen.)
 
 #include "AppGuideView.h"
+#include "DropTargetProcess.h"
 #include "GuideCentre.h"
 #include "HeroAppDragCard.h"
 #include "ModelHarness.h"
@@ -17,31 +18,16 @@
 
 using namespace velmora;
 
-namespace {
-QByteArray g_display;
-QByteArray g_problem;
-} // namespace
 
 class GuideDragXvfbTest : public QObject {
     Q_OBJECT
 private slots:
     void acceptedDropMarksTheStep()
     {
-        if (g_display.isEmpty()) {
-            const QByteArray message = "needs Xvfb and xdotool: " + g_problem;
-            if (!qEnvironmentVariableIsEmpty("CI"))
-                QFAIL(message.constData());
-            QSKIP(message.constData());
-        }
+        VELMORA_REQUIRE_XVFB();
 
-        const QRect target(600, 100, 300, 300);
-        QProcess helper;
-        helper.start(QStringLiteral(VELMORA_BIN_DIR "/drop_target_helper"),
-                     {QString::number(target.x()), QString::number(target.y()), QString::number(target.width()),
-                      QString::number(target.height())});
-        QByteArray received;
-        connect(&helper, &QProcess::readyReadStandardOutput, this, [&] { received += helper.readAllStandardOutput(); });
-        QTRY_VERIFY_WITH_TIMEOUT(received.contains("READY\n"), 15000);
+        DropTargetProcess target(QRect(600, 100, 300, 300));
+        QVERIFY(target.waitFor("READY\n", 15000));
 
         ModelHarness harness;
         const QString claude = harness.makeApp(QStringLiteral("Claude"), QStringLiteral("com.anthropic.claude"));
@@ -60,8 +46,8 @@ private slots:
 
         const QPoint from = card->mapToGlobal(card->rect().center());
         QProcess xdotool;
-        xdotool.start(QStringLiteral("xdotool"), XvfbServer::dragScript(from, target.center()));
-        QTRY_VERIFY_WITH_TIMEOUT(received.contains("DROP"), 20000);
+        xdotool.start(QStringLiteral("xdotool"), XvfbServer::dragScript(from, target.frame().center()));
+        QVERIFY(target.waitFor("DROP", 20000));
         QVERIFY(xdotool.state() == QProcess::NotRunning || xdotool.waitForFinished(10000));
         QTRY_VERIFY_WITH_TIMEOUT(model.grants().isMarked(QStringLiteral("accessibility"), claude), 5000);
 
@@ -71,21 +57,12 @@ private slots:
         QCOMPARE(view.centre()->stage(), stage);  // the same stage and card, now marked
         QVERIFY(card->inputs().isGranted);
         QVERIFY(!model.grants().isMarked(QStringLiteral("screenRecording"), claude));
-
-        helper.kill();
-        helper.waitForFinished();
     }
 };
 
 int main(int argc, char **argv)
 {
-    XvfbServer xvfb;
-    g_display = xvfb.display();
-    g_problem = xvfb.problem();
-    xvfb.usePlatform();
-    QApplication app(argc, argv);
-    GuideDragXvfbTest test;
-    return QTest::qExec(&test, argc, argv);
+    return XvfbServer::runTests<GuideDragXvfbTest>(argc, argv);
 }
 
 #include "tst_GuideDragXvfb.moc"

@@ -34,15 +34,6 @@ AppGuideStep stepOf(const AppModel &model, const QString &appPath, const QString
     return AppGuideStep{definition(model, id), false, std::nullopt};
 }
 
-// Reads one settings window, as the poll does once the pane is open (it marks and unmarks).
-void readSettingsWindow(ModelHarness &harness, const QString &title, const QStringList &rows)
-{
-    harness.platform.workspace.setSystemSettingsRunning(true);
-    harness.platform.accessibility.setSettingsWindows(QJsonArray{settingsWindowJson(title, {rows})});
-    harness.model().pollSystemSettingsNow();
-    harness.settle();
-}
-
 } // namespace
 
 class tst_GuideModelStates : public QObject {
@@ -120,7 +111,7 @@ private slots:
         const QString claude = harness.makeApp(QStringLiteral("Claude"), QStringLiteral("com.anthropic.claude"));
         AppModel &model = harness.startScanned();
         if (!windowTitle.isEmpty())
-            readSettingsWindow(harness, windowTitle, rows);
+            harness.readSettingsWindow(windowTitle, rows);
         for (const QString &mark : marksAfter)
             model.markGranted(mark, {claude});
         for (const QString &mark : unmarksAfter)
@@ -263,7 +254,7 @@ private slots:
         ModelHarness harness;
         const QString claude = harness.makeApp(QStringLiteral("Claude"), QStringLiteral("com.anthropic.claude"));
         AppModel &model = harness.startScanned();
-        readSettingsWindow(harness, QStringLiteral("Accessibility"), {"Claude:on"});
+        harness.readSettingsWindow(QStringLiteral("Accessibility"), {"Claude:on"});
         model.toggleGrant(QStringLiteral("accessibility"), claude);  // switch on, mark gone
         model.markGranted(QStringLiteral("screenRecording"), {claude});
 

@@ -88,8 +88,7 @@ struct GuideFixture {
     QString toast() const { return model->statusBanner().value_or(QString()); }
     void readSettingsWindow(const QString &title, const QStringList &rows)
     {
-        harness.platform.accessibility.setSettingsWindows(QJsonArray{settingsWindowJson(title, {rows})});
-        model->pollSystemSettingsNow();
+        harness.readSettingsWindow(title, rows);
         sync();
     }
 };

@@ -8,15 +8,6 @@ using namespace velmora;
 
 namespace {
 
-// Reads one settings window, as the poll does once the pane is open.
-void readSettingsWindow(ModelHarness &harness, const QString &title, const QStringList &rows)
-{
-    harness.platform.workspace.setSystemSettingsRunning(true);
-    harness.platform.accessibility.setSettingsWindows(QJsonArray{settingsWindowJson(title, {rows})});
-    harness.model().pollSystemSettingsNow();
-    harness.settle();
-}
-
 } // namespace
 
 class tst_ShellPlaceholderCards : public QObject {
@@ -53,7 +44,7 @@ private slots:
         for (const QString &name : switchedOn)
             rows.append(name + QStringLiteral(":on"));
         if (!rows.isEmpty())
-            readSettingsWindow(harness, QStringLiteral("Accessibility"), rows);
+            harness.readSettingsWindow(QStringLiteral("Accessibility"), rows);
 
         const BatchHeroDragCardInputs inputs = PlaceholderCardInputs::stageCard(model, QStringLiteral("accessibility"));
         QStringList names;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "CapsuleTagWidget.h"
 
 namespace velmora {
 
 // One step on the completion screen: a check and the permission's short title when the person
 // marked it granted, an empty circle otherwise.
-class CompletionStepChip final : public QWidget {
+class CompletionStepChip final : public CapsuleTagWidget {
     Q_OBJECT
 public:
     explicit CompletionStepChip(QWidget *parent = nullptr);
@@ -15,14 +15,7 @@ public:
     QString title() const { return m_title; }
     bool isMarked() const { return m_marked; }
 
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
-    struct CapsuleTag tag() const;
-
     QString m_title;
     bool m_marked = false;
 };

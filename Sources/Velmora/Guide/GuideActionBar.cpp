@@ -1,28 +1,13 @@
 #include "GuideActionBar.h"
 
 #include "FooterActionButton.h"
+#include "GuideRows.h"
 #include "KitFont.h"
 #include "OneLineLabel.h"
 #include "VT.h"
 
-#include <QHBoxLayout>
 
 namespace velmora {
-
-namespace {
-
-QWidget *rowOf(const QList<QWidget *> &widgets, int spacing)
-{
-    auto *holder = new QWidget;
-    auto *row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(spacing);
-    for (QWidget *widget : widgets)
-        row->addWidget(widget);
-    return holder;
-}
-
-} // namespace
 
 GuideActionBar::GuideActionBar(QWidget *parent)
     : VantelFooterBar(false, parent)
@@ -31,8 +16,8 @@ GuideActionBar::GuideActionBar(QWidget *parent)
     , m_previous(new FooterActionButton({}))
     , m_trailing(new FooterActionButton({}))
 {
-    setLeading(rowOf({m_hint, m_leading}, 0));
-    setTrailing(rowOf({m_previous, m_trailing}, 4));
+    setLeading(GuideRows::rowOf({m_hint, m_leading}, 0));
+    setTrailing(GuideRows::rowOf({m_previous, m_trailing}, 4));
     connect(m_leading, &QAbstractButton::clicked, this, [this] { run(m_state.leading); });
     connect(m_previous, &QAbstractButton::clicked, this, [this] { run(m_state.previous); });
     connect(m_trailing, &QAbstractButton::clicked, this, [this] { run(m_state.trailing); });

@@ -3,6 +3,7 @@
 #include "AppIconView.h"
 #include "AppModel.h"
 #include "GuideMoreButton.h"
+#include "GuideRows.h"
 #include "KitFont.h"
 #include "L10n.h"
 #include "OneLineLabel.h"
@@ -11,25 +12,9 @@
 #include "VT.h"
 #include "WindowPinButton.h"
 
-#include <QHBoxLayout>
 #include <QMenu>
 
 namespace velmora {
-
-namespace {
-
-QWidget *rowOf(const QList<QWidget *> &widgets, int spacing)
-{
-    auto *holder = new QWidget;
-    auto *row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(spacing);
-    for (QWidget *widget : widgets)
-        row->addWidget(widget, 0, Qt::AlignVCenter);
-    return holder;
-}
-
-} // namespace
 
 GuideTopBar::GuideTopBar(AppModel &model, const QString &appPath, QWidget *parent)
     : VantelTopBar(QString(), false, parent)
@@ -41,8 +26,8 @@ GuideTopBar::GuideTopBar(AppModel &model, const QString &appPath, QWidget *paren
     , m_pin(new WindowPinButton(model.isPinned()))
     , m_more(new GuideMoreButton)
 {
-    setLeading(rowOf({m_back, m_icon, m_name}, 8));
-    setTrailing(rowOf({m_pin, m_more}, 6));
+    setLeading(GuideRows::rowOf({m_back, m_icon, m_name}, 8));
+    setTrailing(GuideRows::rowOf({m_pin, m_more}, 6));
     connect(m_back, &QAbstractButton::clicked, this, &GuideTopBar::back);
     connect(m_pin, &QAbstractButton::clicked, &m_model, &AppModel::togglePinned);
 }

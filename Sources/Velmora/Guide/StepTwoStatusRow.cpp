@@ -1,5 +1,6 @@
 #include "StepTwoStatusRow.h"
 
+#include "GuideRows.h"
 #include "KitFont.h"
 #include "L10n.h"
 #include "LivePulseDot.h"
@@ -27,9 +28,7 @@ StepTwoStatusRow::StepTwoStatusRow(QWidget *parent)
     row->setSpacing(7);
     row->addWidget(m_badge);
     row->addWidget(m_title, 1);
-    auto *live = new QHBoxLayout(m_live);
-    live->setContentsMargins(0, 0, 0, 0);
-    live->setSpacing(4);
+    QHBoxLayout *live = GuideRows::rowLayout(m_live, 4);
     live->addWidget(m_dot);
     live->addWidget(m_liveText);
     row->addWidget(m_live);

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "CapsuleTagWidget.h"
 #include "GuideTone.h"
-
-#include <QWidget>
 
 namespace velmora {
 
 // The small status capsule beside the app's name on the trigger card: emerald or amber for a
 // known state, a neutral outline otherwise. Its text is its accessible name.
-class TriggerStatusCapsule final : public QWidget {
+class TriggerStatusCapsule final : public CapsuleTagWidget {
     Q_OBJECT
 public:
     explicit TriggerStatusCapsule(QWidget *parent = nullptr);
@@ -16,14 +15,7 @@ public:
     void setStatus(const QString &text, GuideTone tone);
     QString text() const { return m_text; }
 
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
-    struct CapsuleTag tag() const;
-
     QString m_text;
     GuideTone m_tone = GuideTone::plain;
 };

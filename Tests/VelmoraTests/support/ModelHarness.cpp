@@ -150,6 +150,14 @@ void ModelHarness::advance(double seconds)
     settle();
 }
 
+void ModelHarness::readSettingsWindow(const QString &title, const QStringList &rows)
+{
+    platform.workspace.setSystemSettingsRunning(true);
+    platform.accessibility.setSettingsWindows(QJsonArray{settingsWindowJson(title, {rows})});
+    m_model->pollSystemSettingsNow();
+    settle();
+}
+
 std::unique_ptr<QSignalSpy> ModelHarness::spyChanged() const
 {
     return std::make_unique<QSignalSpy>(m_model.get(), &AppModel::changed);

@@ -50,6 +50,10 @@ public:
     // Advances the manual clock and then settles what it started.
     void advance(double seconds);
 
+    // The settings application runs and shows this one window (one list of "Name:on" or
+    // "Name:off" rows); the model reads it at once, as a poll does, and applies the reading.
+    void readSettingsWindow(const QString &title, const QStringList &rows);
+
     // Counts `changed()` and one published field's signal from now on.
     std::unique_ptr<QSignalSpy> spyChanged() const;
 

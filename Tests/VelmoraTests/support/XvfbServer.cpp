@@ -10,6 +10,7 @@ namespace velmora {
 
 XvfbServer::XvfbServer()
 {
+    s_running = this;
     for (const char *tool : {"Xvfb", "xdotool"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             m_problem = QByteArray(tool) + " is not installed";
@@ -38,10 +39,19 @@ XvfbServer::XvfbServer()
 
 XvfbServer::~XvfbServer()
 {
+    if (s_running == this)
+        s_running = nullptr;
     if (m_pid > 0) {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
     }
+}
+
+QByteArray XvfbServer::missing()
+{
+    if (!s_running)
+        return "needs Xvfb and xdotool: no server was started";
+    return s_running->display().isEmpty() ? "needs Xvfb and xdotool: " + s_running->problem() : QByteArray();
 }
 
 void XvfbServer::usePlatform() const

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QApplication>
 #include <QByteArray>
 #include <QPoint>
 #include <QStringList>
+#include <QTest>
 #include <sys/types.h>
 
 namespace velmora {
@@ -27,6 +29,20 @@ public:
     // Sets QT_QPA_PLATFORM and DISPLAY for the server when it is up.
     void usePlatform() const;
 
+    // Why this process's test cannot run: empty when its server is up.
+    static QByteArray missing();
+
+    // A real-drag test's main(): the server, then the application on it, then the tests.
+    template <typename Test>
+    static int runTests(int argc, char **argv)
+    {
+        XvfbServer xvfb;
+        xvfb.usePlatform();
+        QApplication app(argc, argv);
+        Test test;
+        return QTest::qExec(&test, argc, argv);
+    }
+
     // xdotool's script of a press on `from`, a move in small steps to `to` and a release there.
     // The pauses leave room for a loaded machine: the drag must have started before the release.
     static QStringList dragScript(QPoint from, QPoint to);
@@ -34,9 +50,21 @@ public:
 private:
     static QByteArray readDisplay(int fd);
 
+    static inline const XvfbServer *s_running = nullptr;
     pid_t m_pid = -1;
     QByteArray m_display;
     QByteArray m_problem;
 };
 
 } // namespace velmora
+
+// Skips the test function without a display, or fails it under CI.
+#define VELMORA_REQUIRE_XVFB()                                                                                  \
+    do {                                                                                                        \
+        const QByteArray missingDisplay = velmora::XvfbServer::missing();                                      \
+        if (!missingDisplay.isEmpty()) {                                                                        \
+            if (!qEnvironmentVariableIsEmpty("CI"))                                                             \
+                QFAIL(missingDisplay.constData());                                                              \
+            QSKIP(missingDisplay.constData());                                                                  \
+        }                                                                                                       \
+    } while (false)
