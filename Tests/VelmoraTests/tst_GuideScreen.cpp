@@ -378,6 +378,18 @@ private slots:
         guide.sync();
         QCOMPARE(guide.model->currentStepIndex(), 3);
 
+        // The pointer over a segment shows that step in the read-out; leaving shows the position again.
+        const QPoint overFifth = track->cells().at(4)->geometry().center();
+        QTest::mouseMove(track, overFifth);
+        QCOMPARE(guide.view->header()->readout().mid(0, 2), (QStringList{"5 / 5", guide.model->shortPaneTitle("microphone")}));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(track, &leave);
+        QCOMPARE(guide.view->header()->readout().first(), guide.model->t("guide.stepProgress", {4, 5}));
+        // A click goes to the segment under the pointer.
+        QTest::mouseClick(track, Qt::LeftButton, {}, overFifth);
+        guide.sync();
+        QCOMPARE(guide.model->currentStepIndex(), 4);
+
         guide.view->header()->toggle()->click();
         QCOMPARE(guide.view->centre()->shownLayer(), GuideLayer::overview);
         GuideOverview *overview = guide.view->centre()->overview();
@@ -385,7 +397,7 @@ private slots:
         QCOMPARE(guide.view->actionBar()->trailingButton()->title(), guide.model->t("guide.backToCurrentStep"));
         const QList<StepChecklistRow *> dragRows = overview->dragSection()->rows();
         QCOMPARE(dragRows.size(), 3);
-        QVERIFY(overview->triggerSection()->rows().at(0)->row().isCurrent);
+        QVERIFY(overview->triggerSection()->rows().at(1)->row().isCurrent);
         QCOMPARE(overview->triggerSection()->rows().at(0)->row().number, 4);
         dragRows.at(1)->click();
         guide.sync();
