@@ -119,6 +119,8 @@ public:
     void flashStatus(const QString &text);
     void copyPath(const QString &appPath);
     void copyTriggerPrompt(const QString &prompt, const std::optional<QString> &banner = std::nullopt);
+    // Shows the file or bundle in the file manager; whether the desktop took the request.
+    bool revealInFileManager(const QString &path);
 
     // Configuration and language.
     QString configSourceDescription() const;
