@@ -1,6 +1,7 @@
 #include "PlaceholderScreen.h"
 
 #include "AppModel.h"
+#include "DarkScrollBar.h"
 #include "DragGuard.h"
 #include "KitFont.h"
 #include "OneLineLabel.h"
@@ -39,11 +40,8 @@ PlaceholderScreen::PlaceholderScreen(AppModel &model, bool showsBack, QWidget *p
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-        "QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }"
-        "QScrollBar::handle:vertical { background: rgba(255, 255, 255, 40); border-radius: 2px; min-height: 24px; }"
-        "QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page { height: 0; background: none; }"));
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    DarkScrollBar::apply(scroll);
     m_body->addWidget(scroll, 1);
     auto *holder = new QWidget;
     m_holderLayout = new QVBoxLayout(holder);
