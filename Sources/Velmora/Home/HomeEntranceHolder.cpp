@@ -22,7 +22,7 @@ void HomeEntranceHolder::setProgress(qreal progress, qreal distance)
 {
     m_offset = qRound((1 - progress) * distance);
     const qreal opacity = std::clamp<qreal>(progress, 0, 1);
-    if (opacity >= 1) {
+    if (opacity >= 1 || !m_fades) {
         // Fully in: drawing through an effect would only cost.
         if (m_fade) {
             m_content->setGraphicsEffect(nullptr);

@@ -7,12 +7,17 @@ class QGraphicsOpacityEffect;
 namespace velmora {
 
 // Holds one part of the home screen for its entrance: the part keeps its place in the layout
-// while it is drawn `rise` points lower and faded to `opacity`. Once fully in, no effect remains.
+// while it is drawn some points lower and, unless it fades itself, faded through an opacity
+// effect. Once fully in, no effect remains.
 class HomeEntranceHolder final : public QWidget {
     Q_OBJECT
 public:
     // Takes ownership of `content`.
     explicit HomeEntranceHolder(QWidget *content, QWidget *parent = nullptr);
+
+    // False for a part that fades itself (one holding effects of its own, which an effect around
+    // them would not draw reliably).
+    void setFades(bool fades) { m_fades = fades; }
 
     // `progress` 0 is the start (faded out, `distance` lower), 1 the end; a spring may overshoot.
     void setProgress(qreal progress, qreal distance);
@@ -36,6 +41,7 @@ private:
     QWidget *m_content;
     QGraphicsOpacityEffect *m_fade = nullptr;
     int m_offset = 0;
+    bool m_fades = true;
 };
 
 } // namespace velmora

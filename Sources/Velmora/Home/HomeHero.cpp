@@ -1,7 +1,6 @@
 #include "HomeHero.h"
 
 #include "AppBundleIcon.h"
-#include "DropShadow.h"
 #include "OneLineLabel.h"
 #include "VT.h"
 
@@ -17,33 +16,11 @@ namespace velmora {
 
 namespace {
 constexpr int iconSize = 64;
-
-class HeroIcon final : public QWidget {
-public:
-    explicit HeroIcon(QWidget *parent) : QWidget(parent), m_image(HomeHero::appIconImage())
-    {
-        setFixedSize(iconSize, iconSize);
-        DropShadow::apply(this, VT::black(0.45), 16, QPointF(0, 7));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        QSizeF drawn = m_image.deviceIndependentSize();
-        drawn.scale(width(), height(), Qt::KeepAspectRatio);
-        painter.drawImage(QRectF(QPointF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2), drawn), m_image);
-    }
-
-private:
-    QImage m_image;
-};
-} // namespace
+}
 
 HomeHero::HomeHero(QWidget *parent)
     : QWidget(parent)
-    , m_icon(new HeroIcon(this))
+    , m_icon(appIconImage())
     , m_title(new OneLineLabel(QString(), QFont(), VT::textPrimary(), this))
     , m_subtitle(new OneLineLabel(QString(), QFont(), VT::textSecondary(), this))
 {
@@ -52,8 +29,7 @@ HomeHero::HomeHero(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(m_icon, 0, Qt::AlignHCenter);
-    column->addSpacing(11);
+    column->addSpacing(iconSize + 11);
     column->addWidget(m_title);
     column->addSpacing(4);
     column->addWidget(m_subtitle);
@@ -71,6 +47,14 @@ void HomeHero::setFonts(const QFont &title, const QFont &subtitle)
     m_subtitle->setTextFont(subtitle);
 }
 
+void HomeHero::setOpacity(qreal opacity)
+{
+    m_opacity = std::clamp<qreal>(opacity, 0, 1);
+    m_title->setColor(VT::withOpacity(VT::textPrimary(), VT::textPrimary().alphaF() * m_opacity));
+    m_subtitle->setColor(VT::withOpacity(VT::textSecondary(), VT::textSecondary().alphaF() * m_opacity));
+    update();
+}
+
 QString HomeHero::title() const
 {
     return m_title->text();
@@ -81,22 +65,36 @@ QString HomeHero::subtitle() const
     return m_subtitle->text();
 }
 
-QPoint HomeHero::iconCenter() const
+QRect HomeHero::iconRect() const
 {
-    return m_icon->geometry().center();
+    return QRect((width() - iconSize) / 2, 0, iconSize, iconSize);
+}
+
+void HomeHero::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setOpacity(m_opacity);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF frame = iconRect();
+    QSizeF drawn = m_icon.deviceIndependentSize();
+    drawn.scale(frame.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(frame.center() - QPointF(drawn.width(), drawn.height()) / 2, drawn), m_icon);
 }
 
 QImage HomeHero::appIconImage()
 {
     const int pixels = iconSize * 2;
+    QImage image;
     const QString bundledPath = QCoreApplication::applicationDirPath() + QStringLiteral("/AppIcon.icns");
-    const QImage bundled = QFileInfo(bundledPath).isFile() ? QImageReader(bundledPath).read() : QImage();
-    if (!bundled.isNull())
-        return bundled.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const QIcon windowIcon = QGuiApplication::windowIcon();
-    if (!windowIcon.isNull())
-        return windowIcon.pixmap(pixels, pixels).toImage();
-    return AppBundleIcon::genericIcon(pixels);
+    if (QFileInfo(bundledPath).isFile())
+        image = QImageReader(bundledPath).read();
+    if (image.isNull() && !QGuiApplication::windowIcon().isNull())
+        image = QGuiApplication::windowIcon().pixmap(pixels, pixels).toImage();
+    if (image.isNull())
+        return AppBundleIcon::genericIcon(pixels);
+    image = image.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(2);
+    return image;
 }
 
 } // namespace velmora

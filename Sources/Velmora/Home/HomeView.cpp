@@ -6,6 +6,7 @@
 #include "AppModel.h"
 #include "AppIconView.h"
 #include "CoreError.h"
+#include "DropShadow.h"
 #include "EntryModeCard.h"
 #include "FooterActionButton.h"
 #include "HomeEntranceHolder.h"
@@ -88,6 +89,9 @@ HomeView::HomeView(AppModel &model, QWidget *parent)
     , m_entrance(new AnimatedFlag(this, Motion::spring(entranceSpring)))
 {
     // Top bar: the options menu at the trailing end.
+    // The hero fades by itself: its icon's shadow and glow are painted here, under it.
+    m_heroHolder->setFades(false);
+    m_iconShadow = DropShadow::image(m_hero->icon(), VT::black(0.45), 16);
     m_topBar->setWindowDragArea(new WindowDragArea);
     m_topBar->setTrailing(m_optionsButton);
     connect(m_optionsButton, &QAbstractButton::clicked, this, [this] {
@@ -347,6 +351,7 @@ void HomeView::showEvent(QShowEvent *event)
 void HomeView::applyEntrance(qreal progress)
 {
     m_heroHolder->setProgress(progress, heroRise);
+    m_hero->setOpacity(progress);
     m_cardsHolder->setProgress(progress, cardsRise);
     update();
 }
@@ -366,8 +371,9 @@ void HomeView::resizeEvent(QResizeEvent *event)
 
 void HomeView::paintEvent(QPaintEvent *)
 {
-    // The hero icon's glow: a soft blue light around the icon, fading with the hero.
-    const QPointF center = m_hero->mapTo(this, m_hero->iconCenter());
+    // The hero icon's glow (a soft blue light around it) and its shadow, fading with the hero.
+    const QRectF icon(m_hero->mapTo(this, m_hero->iconRect().topLeft()), QSizeF(m_hero->iconRect().size()));
+    const QPointF center = icon.center();
     const QColor blue = QColor::fromRgbF(0.36f, 0.66f, 1.0f);
     QRadialGradient glow(center, 82);
     const qreal start = 8.0 / 82;
@@ -376,8 +382,14 @@ void HomeView::paintEvent(QPaintEvent *)
     glow.setColorAt(start + (1 - start) / 2, VT::withOpacity(blue, 0.03));
     glow.setColorAt(1, Qt::transparent);
     QPainter painter(this);
-    painter.setOpacity(m_heroHolder->opacity());
+    painter.setOpacity(m_hero->opacity());
     painter.fillRect(QRectF(center - QPointF(82, 82), QSizeF(164, 164)), glow);
+    const qreal room = 16;
+    QSizeF shadow = m_iconShadow.deviceIndependentSize() - QSizeF(2 * room, 2 * room);
+    shadow.scale(icon.size(), Qt::KeepAspectRatio);
+    const QRectF shadowRect(center + QPointF(0, 7) - QPointF(shadow.width(), shadow.height()) / 2 - QPointF(room, room),
+                            shadow + QSizeF(2 * room, 2 * room));
+    painter.drawImage(shadowRect, m_iconShadow);
 }
 
 } // namespace velmora

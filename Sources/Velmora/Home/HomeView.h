@@ -94,6 +94,7 @@ private:
     PlainParagraph *m_warningText;
     OneLineLabel *m_dropHint;
     FooterActionButton *m_openButton;
+    QImage m_iconShadow;
     AnimatedFlag *m_entrance;
     bool m_appeared = false;
     bool m_syncScheduled = false;
