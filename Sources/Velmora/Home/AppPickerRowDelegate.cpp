@@ -73,12 +73,11 @@ void AppPickerRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
 
     // Icon.
     const QRectF iconBox(rect.left() + leadingInset, rect.center().y() - iconSize / 2, iconSize, iconSize);
-    const QImage icon = AppIconCache::shared().icon(row.appPath);
-    QSizeF drawn = icon.deviceIndependentSize();
-    if (!drawn.isEmpty()) {
-        drawn.scale(iconSize, iconSize, Qt::KeepAspectRatio);
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(QRectF(iconBox.center() - QPointF(drawn.width(), drawn.height()) / 2, drawn), icon);
+    const QPixmap icon = rowIcon(row.appPath, painter->device() ? painter->device()->devicePixelRatioF() : 1.0);
+    if (!icon.isNull()) {
+        const QSizeF drawn = icon.deviceIndependentSize();
+        painter->drawPixmap(QRectF(iconBox.center() - QPointF(drawn.width(), drawn.height()) / 2, drawn), icon,
+                            QRectF(icon.rect()));
     }
 
     // Chevron, then the badge to its left.
@@ -106,6 +105,23 @@ void AppPickerRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
                           m_subtitleFont, VT::textTertiary());
     }
     painter->restore();
+}
+
+QPixmap AppPickerRowDelegate::rowIcon(const QString &appPath, qreal devicePixelRatio) const
+{
+    const QString key = appPath + QLatin1Char('@') + QString::number(devicePixelRatio);
+    if (const QPixmap *kept = m_icons.object(key))
+        return *kept;
+    const QImage icon = AppIconCache::shared().icon(appPath);
+    if (icon.isNull())
+        return {};
+    QSizeF drawn = icon.deviceIndependentSize();
+    drawn.scale(iconSize, iconSize, Qt::KeepAspectRatio);
+    const QSize pixels = (drawn * devicePixelRatio).toSize();
+    auto *scaled = new QPixmap(QPixmap::fromImage(icon.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    scaled->setDevicePixelRatio(devicePixelRatio);
+    m_icons.insert(key, scaled);
+    return *scaled;
 }
 
 void AppPickerRowDelegate::paintBadge(QPainter &painter, const QRectF &area, const AppPickerRow &row, qreal *left) const

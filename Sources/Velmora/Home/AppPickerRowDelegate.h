@@ -2,7 +2,9 @@
 
 #include "AppLanguage.h"
 
+#include <QCache>
 #include <QFont>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 namespace velmora {
@@ -33,12 +35,15 @@ public:
 
 private:
     void paintBadge(QPainter &painter, const QRectF &rightEdge, const AppPickerRow &row, qreal *left) const;
+    // The app's icon at the row's size, scaled once and kept for the rows that scroll by.
+    QPixmap rowIcon(const QString &appPath, qreal devicePixelRatio) const;
 
     const AppPickerListModel &m_model;
     QFont m_nameFont;
     QFont m_subtitleFont;
     QFont m_badgeFont;
     QFont m_countFont;
+    mutable QCache<QString, QPixmap> m_icons{256};
 };
 
 } // namespace velmora
