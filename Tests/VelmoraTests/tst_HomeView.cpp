@@ -156,13 +156,7 @@ private slots:
     void reloadUsesTheUserCopy()
     {
         HomeFixture home;
-        QMenu *menu = home.view->optionsMenu();
-        const auto sectionTitle = [menu] {
-            for (QAction *action : menu->actions())
-                if (action->isSeparator() && !action->text().isEmpty())
-                    return action->text();
-            return QString();
-        };
+        const auto sectionTitle = [&home] { return home.view->configSectionHeader()->text(); };
         QCOMPARE(sectionTitle(), home.model().t("home.configSection", {home.model().t("config.sourceBundled")}));
         ModelHarness::writeUserConfig([](QJsonObject &) {});
         home.view->menuAction("menu.reloadConfig")->trigger();

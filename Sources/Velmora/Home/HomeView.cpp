@@ -123,7 +123,7 @@ HomeView::HomeView(AppModel &model, QWidget *parent)
     warningRow->setSpacing(6);
     warningRow->addStretch(1);
     warningRow->addWidget(warningSymbol, 0, Qt::AlignTop);
-    warningRow->addWidget(m_warningText, 1);
+    warningRow->addWidget(m_warningText, 100);  // as wide as its text allows, then centred
     warningRow->addStretch(1);
     m_warningLine->hide();
 
@@ -184,7 +184,9 @@ void HomeView::buildMenu()
     m_menuTitles.append({m_languageMenu->menuAction(), QStringLiteral("language.menuTitle")});
     new LanguageMenuContent(m_model, m_languageMenu);
     m_menu->addSeparator();
-    m_configSection = m_menu->addSection(QString());
+    // A header row rather than a menu section, whose text the menu would not widen itself for.
+    m_configSection = m_menu->addAction(QString());
+    m_configSection->setEnabled(false);
     addMenuItem(m_menu, QStringLiteral("menu.editCustomPresets"), &HomeView::editCustomPresets);
     addMenuItem(m_menu, QStringLiteral("common.showInFinder"), &HomeView::showConfigInFileManager);
     addMenuItem(m_menu, QStringLiteral("menu.reloadConfig"), &HomeView::reloadConfig);

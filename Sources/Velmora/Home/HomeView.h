@@ -50,6 +50,8 @@ public:
 
     // The options menu's items by their title key ("home.chooseOtherApp", "common.showInFinder", ...).
     QAction *menuAction(const QString &titleKey) const;
+    // The header of the configuration items, naming the configuration in use.
+    QAction *configSectionHeader() const { return m_configSection; }
 
 protected:
     void showEvent(QShowEvent *event) override;
