@@ -6,6 +6,7 @@
 #include "AppPickerScopeChip.h"
 #include "AppPickerScopeChips.h"
 #include "AppPickerSearchBar.h"
+#include "CoalescedSync.h"
 #include "FooterActionButton.h"
 #include "KitFont.h"
 #include "OneLineLabel.h"
@@ -51,6 +52,7 @@ AppPickerView::AppPickerView(AppModel &model, QWidget *parent)
     , m_count(new OneLineLabel(QString(), QFont(), VT::textTertiary()))
     , m_back(new FooterActionButton(QString(), QString(), QStringLiteral("Esc")))
     , m_start(new FooterActionButton(QString(), QStringLiteral("arrow.right"), QStringLiteral("\u21A9"), true))
+    , m_sync(new CoalescedSync(this, [this] { sync(); }))
 {
     m_topBar->setWindowDragArea(new WindowDragArea);
     m_topBar->setLeading(m_home);
@@ -61,7 +63,7 @@ AppPickerView::AppPickerView(AppModel &model, QWidget *parent)
     QLineEdit *field = m_searchBar->field();
     connect(field, &QLineEdit::textChanged, this, [this] {
         m_touched = true;
-        scheduleSync();
+        m_sync->schedule();
     });
     // Opening the guide replaces this screen; the root view deletes it later, never inside here.
     connect(field, &QLineEdit::returnPressed, this, &AppPickerView::openActiveApp);
@@ -107,8 +109,8 @@ AppPickerView::AppPickerView(AppModel &model, QWidget *parent)
     screenKey(this, Qt::Key_Escape, [this] { handleEscape(); });
 
     connect(&m_model, &AppModel::appsChanged, this, [this] { m_searchIndexStale = true; });
-    connect(&m_model, &AppModel::changed, this, &AppPickerView::scheduleSync);
-    connect(&m_model, &AppModel::languageChanged, this, &AppPickerView::scheduleSync);
+    for (auto change : {&AppModel::changed, &AppModel::languageChanged})
+        connect(&m_model, change, m_sync, &CoalescedSync::schedule);
 
     // An app list still being scanned for the first time gets the opening rules when it lands.
     m_awaitingFirstScan = m_model.apps().isEmpty() && m_model.isScanning();
@@ -157,8 +159,7 @@ AppPickerState::Inputs AppPickerView::inputs() const
 
 const AppPickerState &AppPickerView::state()
 {
-    if (m_syncScheduled)
-        sync();
+    m_sync->flush();
     return m_state;
 }
 
@@ -206,17 +207,8 @@ bool AppPickerView::performPrimaryAction()
     return true;
 }
 
-void AppPickerView::scheduleSync()
-{
-    if (m_syncScheduled)
-        return;
-    m_syncScheduled = true;
-    QTimer::singleShot(0, this, &AppPickerView::sync);
-}
-
 void AppPickerView::sync()
 {
-    m_syncScheduled = false;
     if (m_awaitingFirstScan && (!m_model.isScanning() || !m_model.apps().isEmpty())) {
         m_awaitingFirstScan = false;
         if (!m_touched)

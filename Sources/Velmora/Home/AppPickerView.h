@@ -16,6 +16,7 @@ class AppModel;
 class AppPickerEmptyState;
 class AppPickerListView;
 class AppPickerSearchBar;
+class CoalescedSync;
 class FooterActionButton;
 class OneLineLabel;
 class TopChromeCapsuleButton;
@@ -61,7 +62,6 @@ protected:
 private:
     void applyAppearance();
     AppPickerState::Inputs inputs() const;
-    void scheduleSync();
     void sync();
 
     AppModel &m_model;
@@ -74,7 +74,6 @@ private:
     bool m_awaitingFirstScan = false;
     bool m_touched = false;
     bool m_focusRequested = false;
-    bool m_syncScheduled = false;
 
     VantelTopBar *m_topBar;
     TopChromeCapsuleButton *m_home;
@@ -86,6 +85,7 @@ private:
     OneLineLabel *m_count;
     FooterActionButton *m_back;
     FooterActionButton *m_start;
+    CoalescedSync *m_sync;
 };
 
 } // namespace velmora

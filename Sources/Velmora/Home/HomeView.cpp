@@ -5,6 +5,7 @@
 #include "AppLanguageEnvironment.h"
 #include "AppModel.h"
 #include "AppIconView.h"
+#include "CoalescedSync.h"
 #include "CoreError.h"
 #include "DropShadow.h"
 #include "EntryModeCard.h"
@@ -34,7 +35,6 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -87,6 +87,7 @@ HomeView::HomeView(AppModel &model, QWidget *parent)
     , m_byPermissionCard(new EntryModeCard(m_permissionPreview))
     , m_warningText(new PlainParagraph(QString(), QFont(), VT::amber(), 2))
     , m_entrance(new AnimatedFlag(this, Motion::spring(entranceSpring)))
+    , m_sync(new CoalescedSync(this, [this] { sync(); }))
 {
     // Top bar: the options menu at the trailing end.
     // The hero fades by itself: its icon's shadow and glow are painted here, under it.
@@ -169,9 +170,8 @@ HomeView::HomeView(AppModel &model, QWidget *parent)
     connect(m_entrance, &AnimatedFlag::valueChanged, this, &HomeView::applyEntrance);
     applyEntrance(0);
 
-    connect(&m_model, &AppModel::changed, this, &HomeView::scheduleSync);
-    connect(&m_model, &AppModel::languageChanged, this, &HomeView::scheduleSync);
-    connect(&m_model, &AppModel::isPinnedChanged, this, &HomeView::scheduleSync);
+    for (auto change : {&AppModel::changed, &AppModel::languageChanged, &AppModel::isPinnedChanged})
+        connect(&m_model, change, m_sync, &CoalescedSync::schedule);
     sync();
 }
 
@@ -248,17 +248,8 @@ qreal HomeView::entranceProgress() const
     return m_entrance->value();
 }
 
-void HomeView::scheduleSync()
-{
-    if (m_syncScheduled)
-        return;
-    m_syncScheduled = true;
-    QTimer::singleShot(0, this, &HomeView::sync);
-}
-
 void HomeView::sync()
 {
-    m_syncScheduled = false;
     m_state = HomeState::build(HomeState::Inputs::of(m_model));
     syncTexts();
     syncPreviews();

@@ -12,6 +12,7 @@ namespace velmora {
 
 class AnimatedFlag;
 class AppModel;
+class CoalescedSync;
 class EntryModeCard;
 class HomeEntranceHolder;
 class HomeHero;
@@ -67,7 +68,6 @@ private:
     void editCustomPresets();
     void showConfigInFileManager();
     void reloadConfig();
-    void scheduleSync();
     void sync();
     void syncTexts();
     void syncPreviews();
@@ -99,7 +99,7 @@ private:
     QImage m_iconShadow;
     AnimatedFlag *m_entrance;
     bool m_appeared = false;
-    bool m_syncScheduled = false;
+    CoalescedSync *m_sync;
 };
 
 } // namespace velmora
