@@ -1,5 +1,7 @@
 #include "AccessibleTree.h"
 #include "EntryModeCard.h"
+#include "FocusOrder.h"
+#include "FooterActionButton.h"
 #include "HomeHero.h"
 #include "HomePreviewRow.h"
 #include "HomeView.h"
@@ -9,7 +11,7 @@
 #include "PlainText.h"
 #include "PresetStore.h"
 #include "RootView.h"
-#include "TopChromeCapsuleButton.h"
+#include "MenuCapsuleButton.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,21 +212,42 @@ private slots:
         QTRY_COMPARE(second->entranceProgress(), 1.0);
     }
 
-    // A screen reader finds every control by name and the texts the cards paint themselves.
+    // A screen reader finds every control by name, and the texts the cards paint themselves in
+    // their descriptions.
     void accessibilityTree()
     {
         HomeFixture home;
         AppModel &model = home.model();
         const QList<AccessibleNode> nodes = accessibleNodes(home.view.get());
-        QVERIFY(findAccessible(nodes, model.t("common.moreOptions"), QAccessible::Button));
-        QVERIFY(findAccessible(nodes, model.t("home.byAppTitle"), QAccessible::Button));
-        QVERIFY(findAccessible(nodes, model.t("home.byPermissionTitle"), QAccessible::Button));
+        QVERIFY(findAccessible(nodes, model.t("common.moreOptions"), QAccessible::ButtonMenu));
         QVERIFY(findAccessible(nodes, model.t("home.openAppButton"), QAccessible::Button));
-        for (const QString &text : {model.t("home.byAppSubtitle"), model.t("home.byAppMetaAgents", {2}),
-                                    model.t("home.byPermissionSubtitle"), model.t("home.subtitle"),
-                                    model.t("home.footerDropHint"), QStringLiteral("Lumaret")})
+        const AccessibleNode *byApp = findAccessible(nodes, model.t("home.byAppTitle"), QAccessible::Button);
+        QVERIFY(byApp);
+        QCOMPARE(byApp->description, model.t("home.byAppSubtitle") + "\n" + model.t("home.byAppMetaAgents", {2}));
+        const AccessibleNode *byPermission = findAccessible(nodes, model.t("home.byPermissionTitle"), QAccessible::Button);
+        QVERIFY(byPermission);
+        QVERIFY(byPermission->description.startsWith(model.t("home.byPermissionSubtitle")));
+        for (const QString &text : {model.t("home.subtitle"), model.t("home.footerDropHint"), QStringLiteral("Lumaret")})
             QVERIFY2(findAccessible(nodes, text), qPrintable(text));
         QCOMPARE(home.view->optionsButton()->toolTip(), PlainText::toolTip(model.t("common.moreOptions")));
+    }
+
+    // Tab reaches every control in reading order: the options menu, the two cards, the open button.
+    void tabOrder()
+    {
+        HomeFixture home;
+        QList<QWidget *> stops;
+        for (QWidget *stop : FocusOrder::tabStops(home.view.get()))
+            if (FocusOrder::takesTabFocus(stop))
+                stops.append(stop);
+        const QList<QWidget *> expected = QList<QWidget *>() << home.view->optionsButton() << home.view->byAppCard()
+                                                             << home.view->byPermissionCard() << home.view->openAppButton();
+        qsizetype last = -1;
+        for (QWidget *control : expected) {
+            const qsizetype at = stops.indexOf(control);
+            QVERIFY2(at > last, qPrintable(control->accessibleName()));
+            last = at;
+        }
     }
 
     // Choosing a language in the options menu retitles the screen and the menu.

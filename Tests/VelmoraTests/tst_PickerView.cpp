@@ -7,6 +7,7 @@
 #include "AppPickerScopeChips.h"
 #include "AppPickerSearchBar.h"
 #include "AppPickerView.h"
+#include "FocusOrder.h"
 #include "FooterActionButton.h"
 #include "ModelHarness.h"
 #include "RootView.h"
@@ -229,6 +230,28 @@ private slots:
         QCOMPARE(picker.view->query(), QString());
         QCoreApplication::processEvents();
         QVERIFY(picker.view->searchBar()->chips()->isVisible());
+    }
+
+    // Tab goes from the search field to the scope chips, in order, and on to the footer.
+    void tabOrder()
+    {
+        PickerFixture picker;
+        QList<QWidget *> stops;
+        for (QWidget *stop : FocusOrder::tabStops(picker.view.get()))
+            if (FocusOrder::takesTabFocus(stop))
+                stops.append(stop);
+        AppPickerScopeChips *chips = picker.view->searchBar()->chips();
+        const QList<QWidget *> expected = QList<QWidget *>()
+            << picker.view->homeButton() << picker.view->otherLocationButton() << picker.field()
+            << chips->chip(AppPickerScope::agents) << chips->chip(AppPickerScope::recent) << chips->chip(AppPickerScope::all)
+            << picker.view->backButton() << picker.view->startButton();
+        qsizetype last = -1;
+        for (QWidget *control : expected) {
+            const qsizetype at = stops.indexOf(control);
+            QVERIFY2(at > last, qPrintable(control->accessibleName()));
+            last = at;
+        }
+        QCOMPARE(stops.indexOf(chips->chip(AppPickerScope::agents)), stops.indexOf(picker.field()) + 1);
     }
 
     void otherLocationOpensThePanel()

@@ -1,7 +1,6 @@
 #include "AppPickerScopeChip.h"
 
 #include "KitFont.h"
-#include "ShapePainter.h"
 #include "TextPainter.h"
 #include "VT.h"
 
@@ -19,7 +18,6 @@ AppPickerScopeChip::AppPickerScopeChip(AppPickerScope scope, QWidget *parent)
     : ChromeButton(Motion::easeOut(0.12), parent), m_scope(scope)
 {
     setCheckable(true);
-    setFocusPolicy(Qt::TabFocus);
 }
 
 void AppPickerScopeChip::setCurrent(bool current)
@@ -46,13 +44,8 @@ QSize AppPickerScopeChip::sizeHint() const
 void AppPickerScopeChip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     TextPainter::line(painter, QRectF(rect()).adjusted(0, 0, 1, 0), title(), labelFont(),
                       m_current ? VT::textPrimary() : VT::textSecondary(), Qt::AlignCenter);
-    if (hasFocus()) {
-        const QRectF ring = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        ShapePainter::strokeInside(painter, ring, ShapePainter::capsuleRadius(ring), VT::white(0.55), 1.2);
-    }
 }
 
 } // namespace velmora

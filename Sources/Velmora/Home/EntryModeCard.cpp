@@ -89,6 +89,7 @@ void EntryModeCard::setTexts(const QString &title, const QString &subtitle, cons
     m_title->setText(title);
     m_subtitle->setText(subtitle);
     m_meta->setText(meta);
+    // A screen reader hears the card as one button: its title, then these two lines.
     setAccessibleDescription(subtitle + QLatin1Char('\n') + meta);
 }
 
@@ -130,6 +131,11 @@ void EntryModeCard::applyMetrics()
     m_meta->setTextFont(KitFont::system(11.5, QFont::Medium, language));
     m_keycap->setVisible(!m_compact);
     updateGeometry();
+}
+
+qreal EntryModeCard::outlineRadius() const
+{
+    return cornerRadius;
 }
 
 void EntryModeCard::retranslate()

@@ -13,8 +13,8 @@ class PlainParagraph;
 
 // One of the home screen's two ways in: a large card with a row of preview tiles and a keycap
 // label at the top, then its title, a subtitle of up to two lines and a count line with an arrow.
-// The whole card is one button (`clicked()`); its texts are child labels, so a screen reader
-// finds them too. The keycap is a label only.
+// The whole card is one button (`clicked()`): a screen reader hears its title as the name and the
+// subtitle and count line as its description. The keycap is a label only.
 class EntryModeCard final : public ChromeButton {
     Q_OBJECT
 public:
@@ -37,6 +37,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void retranslate() override;
+    qreal outlineRadius() const override;
 
 private:
     void hoverChanged(qreal value);

@@ -17,13 +17,13 @@
 #include "KeycapLabel.h"
 #include "KitFont.h"
 #include "LanguageMenuContent.h"
+#include "MenuCapsuleButton.h"
 #include "OneLineLabel.h"
 #include "PermissionBadge.h"
 #include "PlainParagraph.h"
 #include "PlainText.h"
 #include "PresetStore.h"
 #include "SymbolView.h"
-#include "TopChromeCapsuleButton.h"
 #include "VT.h"
 #include "VantelFooterBar.h"
 #include "VantelTopBar.h"
@@ -77,7 +77,7 @@ HomeView::HomeView(AppModel &model, QWidget *parent)
     , m_model(model)
     , m_ambientGlow(new AmbientDarkGlow(Qt::white, this))
     , m_topBar(new VantelTopBar(QString(), false))
-    , m_optionsButton(new TopChromeCapsuleButton(QStringLiteral("ellipsis")))
+    , m_optionsButton(new MenuCapsuleButton(QStringLiteral("ellipsis")))
     , m_menu(new QMenu(this))
     , m_hero(new HomeHero)
     , m_heroHolder(new HomeEntranceHolder(m_hero))
@@ -95,10 +95,7 @@ HomeView::HomeView(AppModel &model, QWidget *parent)
     m_iconShadow = DropShadow::image(m_hero->icon(), VT::black(0.45), 16);
     m_topBar->setWindowDragArea(new WindowDragArea);
     m_topBar->setTrailing(m_optionsButton);
-    connect(m_optionsButton, &QAbstractButton::clicked, this, [this] {
-        m_menu->popup(m_optionsButton->mapToGlobal(QPoint(m_optionsButton->width() - m_menu->sizeHint().width(),
-                                                          m_optionsButton->height() + 4)));
-    });
+    m_optionsButton->setMenu(m_menu);
     buildMenu();
 
     // The two ways in.

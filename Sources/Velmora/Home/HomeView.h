@@ -20,7 +20,7 @@ class HomePreviewRow;
 class OneLineLabel;
 class PlainParagraph;
 class FooterActionButton;
-class TopChromeCapsuleButton;
+class MenuCapsuleButton;
 class VantelTopBar;
 
 // The start screen: the program's hero, the two ways in (by app, by permission) as large cards,
@@ -39,7 +39,7 @@ public:
     HomePreviewRow *appPreview() const { return m_appPreview; }
     HomePreviewRow *permissionPreview() const { return m_permissionPreview; }
     HomeHero *hero() const { return m_hero; }
-    TopChromeCapsuleButton *optionsButton() const { return m_optionsButton; }
+    MenuCapsuleButton *optionsButton() const { return m_optionsButton; }
     QMenu *optionsMenu() const { return m_menu; }
     FooterActionButton *openAppButton() const { return m_openButton; }
     // The configuration warning line, shown while the model has a warning.
@@ -78,7 +78,7 @@ private:
     HomeState m_state;
     QWidget *m_ambientGlow;
     VantelTopBar *m_topBar;
-    TopChromeCapsuleButton *m_optionsButton;
+    MenuCapsuleButton *m_optionsButton;
     QMenu *m_menu;
     QMenu *m_languageMenu = nullptr;
     QAction *m_configSection = nullptr;
