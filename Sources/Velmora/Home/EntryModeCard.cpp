@@ -129,7 +129,6 @@ void EntryModeCard::applyMetrics()
     m_title->setTextFont(titleFont(language, m_compact));
     m_subtitle->setTextFont(KitFont::system(m_compact ? 12 : 12.5, QFont::Normal, language));
     m_meta->setTextFont(KitFont::system(11.5, QFont::Medium, language));
-    m_keycap->setVisible(!m_compact);
     updateGeometry();
 }
 

@@ -23,7 +23,7 @@ public:
 
     void setTexts(const QString &title, const QString &subtitle, const QString &meta);
     void setShortcut(const QString &shortcut);
-    // Compact: the pinned panel's smaller paddings and type, without the keycap.
+    // Compact: the pinned panel's smaller paddings and type.
     void setCompact(bool compact);
 
     QString subtitle() const;

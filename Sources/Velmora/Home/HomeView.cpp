@@ -56,7 +56,7 @@ struct HomeMetrics {
 
     static HomeMetrics of(bool pinned)
     {
-        return pinned ? HomeMetrics{16, 10, 22, 24, 5} : HomeMetrics{36, 16, 30, 30, 7};
+        return pinned ? HomeMetrics{16, 10, 22, 22, 5} : HomeMetrics{36, 16, 30, 30, 7};
     }
 };
 
