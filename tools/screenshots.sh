@@ -116,10 +116,39 @@ end_file_drag() {
   wait "$drag_pid" 2>/dev/null || true
 }
 
+# State written before the app starts (set `prepare` for one shot): none, or one of these.
+prepare=true
+hide_agents() {
+  # Every demo app removed from the agent shelf.
+  local hidden=() app
+  for app in "$HOME"/Applications/*.app; do hidden+=("\"$app\""); done
+  mkdir -p "$XDG_DATA_HOME/Velmora"
+  local IFS=,
+  printf '{ "hiddenPaths": [%s], "pinnedPaths": [] }\n' "${hidden[*]}" >"$XDG_DATA_HOME/Velmora/agent-shelf.json"
+}
+break_config() {
+  mkdir -p "$XDG_DATA_HOME/Velmora"
+  printf '{ "version": 1, "permissions": [ \n' >"$XDG_DATA_HOME/Velmora/presets.json"
+}
+# The picker's scope chips follow its search field in the Tab order.
+picker_keys() {
+  settle
+  xdotool windowfocus --sync "$window" key --delay 120 "$@"
+  sleep 0.7
+}
+pick_recent() { picker_keys Tab Tab space; }
+pick_all() { picker_keys Tab Tab Tab space; }
+search_apps() {
+  settle
+  xdotool windowfocus --sync "$window" type --delay 80 "co"
+  sleep 0.7
+}
+
 shoot() {
   local name=$1 before=$2 after=$3; shift 3
   # Every shot starts from the same state.
   rm -rf "$XDG_DATA_HOME/Velmora" "$XDG_CONFIG_HOME/Velmora"
+  "$prepare"
   "$root/build/bin/Lumaret" "$@" "${extra[@]}" >/dev/null 2>&1 &
   local pid=$!
   local window
@@ -144,6 +173,14 @@ for route in "${routes[@]}"; do
   read -r -a options <<<"${route#*|}"
   shoot "$name" settle true "${options[@]}" || status=1
   shoot "$name-pinned" settle true "${options[@]}" --pinned || status=1
+done
+for pinned in "" --pinned; do
+  suffix=${pinned:+-pinned}
+  prepare=hide_agents shoot "home-no-agents$suffix" settle true --mode home $pinned || status=1
+  prepare=break_config shoot "home-config-warning$suffix" settle true --mode home $pinned || status=1
+  shoot "pick-app-recent$suffix" pick_recent true --mode apps $pinned || status=1
+  shoot "pick-app-all$suffix" pick_all true --mode apps $pinned || status=1
+  shoot "pick-app-search$suffix" search_apps true --mode apps $pinned || status=1
 done
 read -r -a options <<<"--mode byApp --select $guide_app"
 shoot app-guide-toast show_toast true "${options[@]}" || status=1

@@ -318,10 +318,9 @@ void AppModel::launchApp(const QString &appPath)
         d->env.launcher->launchApp(appPath);
 }
 
-void AppModel::revealInFileManager(const QString &appPath)
+bool AppModel::revealInFileManager(const QString &path)
 {
-    if (d->env.launcher)
-        d->env.launcher->revealInFileManager(appPath);
+    return d->env.launcher && d->env.launcher->revealInFileManager(path);
 }
 
 // --- Configuration and language

@@ -119,10 +119,11 @@ public:
     void flashStatus(const QString &text);
     void copyPath(const QString &appPath);
     void copyTriggerPrompt(const QString &prompt, const std::optional<QString> &banner = std::nullopt);
+    // Shows the file or bundle in the file manager; whether the desktop took the request.
+    bool revealInFileManager(const QString &path);
 
-    // The desktop's own handling of an application bundle; the result is not awaited or shown.
+    // Starts the application bundle through the desktop; the result is not awaited or shown.
     void launchApp(const QString &appPath);
-    void revealInFileManager(const QString &appPath);
 
     // Configuration and language.
     QString configSourceDescription() const;
