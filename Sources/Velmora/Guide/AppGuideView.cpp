@@ -1,6 +1,7 @@
 #include "AppGuideView.h"
 
 #include "AppModel.h"
+#include "CoalescedSync.h"
 #include "FocusOrder.h"
 #include "GuideActionBar.h"
 #include "GuideCentre.h"
@@ -10,7 +11,6 @@
 #include "StepStageView.h"
 
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -20,6 +20,7 @@ AppGuideView::AppGuideView(AppModel &model, const QString &appURL, const QString
     , m_model(model)
     , m_appURL(appURL)
     , m_appPath(appPath)
+    , m_sync(new CoalescedSync(this, [this] { sync(); }))
     , m_topBar(new GuideTopBar(model, appPath))
     , m_header(new GuideProgressHeaderBar)
     , m_centre(new GuideCentre(model, appPath))
@@ -37,7 +38,7 @@ AppGuideView::AppGuideView(AppModel &model, const QString &appURL, const QString
     m_header->setOnToggleAllSteps([this] { setShowAllSteps(!m_showAllSteps); });
     m_centre->setOnSelectStep([this](int index) { selectStep(index); });
     m_centre->setOnAddExtra([this](const PermissionDefinition &definition) { addExtraStep(definition); });
-    m_centre->setOnDragEnded([this] { scheduleSync(); });
+    m_centre->setOnDragEnded([this] { m_sync->schedule(); });
     m_actionBar->setOnAction([this](GuideFooterButton::Action action) { runFooterAction(action); });
 
     // The screen's keys; they fire wherever the focus is inside the screen (see showEvent).
@@ -50,7 +51,7 @@ AppGuideView::AppGuideView(AppModel &model, const QString &appURL, const QString
     key(Qt::Key_Right, &AppGuideView::nextStepKey);
     key(Qt::Key_Escape, &AppGuideView::escape);
 
-    connect(&m_model, &AppModel::changed, this, &AppGuideView::scheduleSync);
+    connect(&m_model, &AppModel::changed, m_sync, &CoalescedSync::schedule);
     sync();
 }
 
@@ -66,26 +67,13 @@ void AppGuideView::showEvent(QShowEvent *event)
         setFocus(Qt::OtherFocusReason);
 }
 
-void AppGuideView::scheduleSync()
-{
-    if (m_syncScheduled)
-        return;
-    m_syncScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        if (m_syncScheduled)
-            sync();
-    });
-}
-
 void AppGuideView::flushSync()
 {
-    if (m_syncScheduled)
-        sync();
+    m_sync->flush();
 }
 
 void AppGuideView::sync()
 {
-    m_syncScheduled = false;
     m_state = GuideState::derive(m_model, m_appURL, m_appPath, m_showAllSteps);
     const AppLanguage language = m_model.language();
 
@@ -138,7 +126,8 @@ void AppGuideView::setShowAllSteps(bool shown)
     if (shown == m_showAllSteps)
         return;
     m_showAllSteps = shown;
-    sync();
+    m_sync->schedule();
+    m_sync->flush();
 }
 
 void AppGuideView::selectStep(int index)

@@ -10,6 +10,7 @@
 namespace velmora {
 
 class AppModel;
+class CoalescedSync;
 class GuideActionBar;
 class GuideCentre;
 class GuideProgressHeaderBar;
@@ -51,7 +52,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void scheduleSync();
     void sync();
     void setShowAllSteps(bool shown);
     void selectStep(int index);
@@ -67,10 +67,10 @@ private:
     const QString m_appURL;
     const QString m_appPath;
     bool m_showAllSteps = false;
-    bool m_syncScheduled = false;
     bool m_appeared = false;
     GuideState m_state;
 
+    CoalescedSync *m_sync;
     GuideTopBar *m_topBar;
     GuideProgressHeaderBar *m_header;
     GuideCentre *m_centre;

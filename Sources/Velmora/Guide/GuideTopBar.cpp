@@ -2,10 +2,10 @@
 
 #include "AppIconView.h"
 #include "AppModel.h"
-#include "GuideMoreButton.h"
 #include "GuideRows.h"
 #include "KitFont.h"
 #include "L10n.h"
+#include "MenuCapsuleButton.h"
 #include "OneLineLabel.h"
 #include "PlainText.h"
 #include "TopChromeCapsuleButton.h"
@@ -24,17 +24,14 @@ GuideTopBar::GuideTopBar(AppModel &model, const QString &appPath, QWidget *paren
     , m_icon(new AppIconView(appPath, 22, 0))
     , m_name(new OneLineLabel({}, QFont(), VT::textPrimary()))
     , m_pin(new WindowPinButton(model.isPinned()))
-    , m_more(new GuideMoreButton)
+    , m_more(new MenuCapsuleButton(QStringLiteral("ellipsis")))
+    , m_menu(new QMenu(this))
 {
     setLeading(GuideRows::rowOf({m_back, m_icon, m_name}, 8));
     setTrailing(GuideRows::rowOf({m_pin, m_more}, 6));
+    m_more->setMenu(m_menu);
     connect(m_back, &QAbstractButton::clicked, this, &GuideTopBar::back);
     connect(m_pin, &QAbstractButton::clicked, &m_model, &AppModel::togglePinned);
-}
-
-QMenu *GuideTopBar::moreMenu() const
-{
-    return m_more->menu();
 }
 
 void GuideTopBar::back()
@@ -70,22 +67,21 @@ void GuideTopBar::rebuildMenu(const GuideMoreMenuState &menu)
     m_menuState = menu;
     const AppLanguage language = m_model.language();
     m_menuLanguage = language;
-    QMenu *menuItems = moreMenu();
-    menuItems->clear();
+    m_menu->clear();
     // App names and bundle identifiers are outside text: an "&" stays an "&".
-    menuItems->addAction(PlainText::title(menu.openApp.resolved(language)), this, [this] { m_model.launchApp(m_appPath); });
-    menuItems->addAction(PlainText::title(L10n::tr(QStringLiteral("common.revealInFinder"), language)), this,
+    m_menu->addAction(PlainText::title(menu.openApp.resolved(language)), this, [this] { m_model.launchApp(m_appPath); });
+    m_menu->addAction(PlainText::title(L10n::tr(QStringLiteral("common.revealInFinder"), language)), this,
                       [this] { m_model.revealInFileManager(m_appPath); });
-    menuItems->addAction(PlainText::title(L10n::tr(QStringLiteral("common.copyPath"), language)), this,
+    m_menu->addAction(PlainText::title(L10n::tr(QStringLiteral("common.copyPath"), language)), this,
                       [this] { m_model.copyPath(m_appPath); });
     if (menu.bundleIdentifier) {
-        menuItems->addSeparator();
-        QAction *identifier = menuItems->addAction(PlainText::title(*menu.bundleIdentifier));
+        m_menu->addSeparator();
+        QAction *identifier = m_menu->addAction(PlainText::title(*menu.bundleIdentifier));
         identifier->setEnabled(false);
     }
     if (menu.showsReset) {
-        menuItems->addSeparator();
-        menuItems->addAction(PlainText::title(L10n::tr(QStringLiteral("guide.resetAppProgress"), language)), this,
+        m_menu->addSeparator();
+        m_menu->addAction(PlainText::title(L10n::tr(QStringLiteral("guide.resetAppProgress"), language)), this,
                           [this] { m_model.clearGrantsForApp(m_appPath); });
     }
 }

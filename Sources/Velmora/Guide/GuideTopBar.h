@@ -10,7 +10,7 @@ namespace velmora {
 class AppIconView;
 class AppModel;
 class OneLineLabel;
-class GuideMoreButton;
+class MenuCapsuleButton;
 class TopChromeCapsuleButton;
 class WindowPinButton;
 
@@ -24,9 +24,9 @@ public:
     void sync(const QString &appName, const GuideMoreMenuState &menu);
 
     TopChromeCapsuleButton *backButton() const { return m_back; }
-    GuideMoreButton *moreButton() const { return m_more; }
+    MenuCapsuleButton *moreButton() const { return m_more; }
     WindowPinButton *pinButton() const { return m_pin; }
-    QMenu *moreMenu() const;
+    QMenu *moreMenu() const { return m_menu; }
     OneLineLabel *nameLabel() const { return m_name; }
 
 private:
@@ -42,7 +42,8 @@ private:
     AppIconView *m_icon;
     OneLineLabel *m_name;
     WindowPinButton *m_pin;
-    GuideMoreButton *m_more;
+    MenuCapsuleButton *m_more;
+    QMenu *m_menu;
 };
 
 } // namespace velmora
