@@ -144,6 +144,9 @@ public:
     bool isOnShelf(const QString &appPath) const;
     void chooseAppWithPanel();
     bool handleDrop(const QStringList &paths);
+    // Start the application / show it in the file manager; failures are silent.
+    void launchApp(const QString &appPath);
+    void revealInFileManager(const QString &appPath);
 
     // The per-application guide.
     QList<AppGuideStep> buildSteps(const QString &appPath) const;
@@ -166,8 +169,11 @@ public:
     bool isLiveSynced(const QString &permissionID) const;
     std::optional<PermissionDefinition> activePermission() const;
     QString shortPaneTitle(const QString &permissionID) const;
-    void openSettings(const PermissionDefinition &definition);
-    void guideToSettings(const PermissionDefinition &definition, bool autoPinForDrag);
+    // `openedBanner` replaces the "opened" toast once the pane has opened, so that a screen's own
+    // hint is the toast left showing (the pane may open a moment later, after the window pinned).
+    void openSettings(const PermissionDefinition &definition, const std::optional<QString> &openedBanner = std::nullopt);
+    void guideToSettings(const PermissionDefinition &definition, bool autoPinForDrag,
+                         const std::optional<QString> &openedBanner = std::nullopt);
     void togglePinned();
     void enableLiveDetection();
     void refreshAccessibilityTrustAndPoll();
