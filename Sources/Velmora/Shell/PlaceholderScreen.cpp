@@ -1,6 +1,7 @@
 #include "PlaceholderScreen.h"
 
 #include "AppModel.h"
+#include "DarkScrollArea.h"
 #include "DragGuard.h"
 #include "KitFont.h"
 #include "OneLineLabel.h"
@@ -10,7 +11,6 @@
 #include "WindowDragArea.h"
 #include "WindowPinButton.h"
 
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -36,14 +36,7 @@ PlaceholderScreen::PlaceholderScreen(AppModel &model, bool showsBack, QWidget *p
     m_body->setContentsMargins(0, 0, 0, 0);
     m_body->setSpacing(0);
     m_body->addWidget(m_topBar);
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-        "QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }"
-        "QScrollBar::handle:vertical { background: rgba(255, 255, 255, 40); border-radius: 2px; min-height: 24px; }"
-        "QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page { height: 0; background: none; }"));
+    auto *scroll = new DarkScrollArea(this);
     m_body->addWidget(scroll, 1);
     auto *holder = new QWidget;
     m_holderLayout = new QVBoxLayout(holder);
@@ -53,7 +46,7 @@ PlaceholderScreen::PlaceholderScreen(AppModel &model, bool showsBack, QWidget *p
     m_content = new QWidget(holder);
     m_holderLayout->addWidget(m_content, 0, Qt::AlignTop);
     m_holderLayout->addStretch(1);
-    scroll->setWidget(holder);
+    scroll->setContentWidget(holder);
 
     connect(&m_model, &AppModel::changed, this, &PlaceholderScreen::scheduleRefill);
     scheduleRefill();
