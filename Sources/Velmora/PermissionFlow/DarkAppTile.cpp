@@ -115,6 +115,7 @@ DarkAppTile::DarkAppTile(AppModel &model, const Inputs &inputs, Actions actions,
         m_dragging = began;
         m_draggingFlag->set(began);
         apply();
+        emit dragStateChanged(began);
     };
     region.onClick = [this](Qt::KeyboardModifiers) {
         if (m_actions.onClick)

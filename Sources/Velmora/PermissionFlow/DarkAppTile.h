@@ -47,6 +47,10 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    // A drag from the tile began (true) or ended (false).
+    void dragStateChanged(bool dragging);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

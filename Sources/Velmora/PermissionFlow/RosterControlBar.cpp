@@ -19,7 +19,8 @@ RosterControlBar::RosterControlBar(QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     row->addWidget(m_pills);
-    row->addStretch(1);
+    // The field takes the room first, up to its widest; the spacer what is left.
+    row->addStretch(0);
     row->addWidget(m_search, 1);
     row->addWidget(m_selectAll);
     row->addWidget(m_manage);
