@@ -51,6 +51,8 @@ void PermissionStageTopBar::sync(const std::optional<PermissionDefinition> &perm
     m_back->setToolTip(PlainText::toolTip(backHelp));
     m_back->setAccessibleName(backHelp);
     m_pin->setPinned(pinned);
+    m_pin->setAccessibleName(
+        L10n::tr(pinned ? QStringLiteral("common.unpinTooltip") : QStringLiteral("common.pinTooltip"), lang));
     m_switcher->setVisible(permission.has_value());
     m_openSettings->setVisible(permission.has_value());
     if (!permission)
