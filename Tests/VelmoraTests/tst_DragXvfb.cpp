@@ -8,6 +8,7 @@
 #include "DragGuard.h"
 #include "HeroAppDragCard.h"
 #include "MultiAppDragRegionView.h"
+#include "XvfbServer.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -15,87 +16,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <csignal>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace velmora;
 
 namespace {
-
-// An Xvfb on a display it picks itself (-displayfd), stopped when this object goes.
-class XvfbServer {
-public:
-    XvfbServer()
-    {
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
-            return;
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(fds[0]);
-            const QByteArray fd = QByteArray::number(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                   static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        if (m_pid > 0)
-            m_display = readDisplay(fds[0]);
-        close(fds[0]);
-    }
-    ~XvfbServer()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-
-    // ":<n>", or empty when the server did not come up.
-    QByteArray display() const { return m_display; }
-
-private:
-    static QByteArray readDisplay(int fd)
-    {
-        QByteArray number;
-        for (;;) {
-            pollfd ready{fd, POLLIN, 0};
-            if (poll(&ready, 1, 10000) <= 0)
-                return {};
-            char c;
-            if (read(fd, &c, 1) != 1)
-                return {};
-            if (c == '\n')
-                return number.isEmpty() ? QByteArray() : ":" + number;
-            number += c;
-        }
-    }
-
-    pid_t m_pid = -1;
-    QByteArray m_display;
-};
-
 QByteArray g_display;
-
-// xdotool's script of a press on `from`, a move in small steps to `to` and a release there.
-// The pauses leave room for a loaded machine: the drag must have started before the release.
-QStringList dragScript(QPoint from, QPoint to)
-{
-    QStringList script{"mousemove", QString::number(from.x()), QString::number(from.y()), "sleep", "0.6", "mousedown", "1",
-                       "sleep", "0.4"};
-    const int steps = 30;
-    for (int i = 1; i <= steps; ++i) {
-        const QPoint p = from + (to - from) * i / steps;
-        script << "mousemove" << QString::number(p.x()) << QString::number(p.y()) << "sleep" << "0.06";
-    }
-    script << "sleep" << "1.0" << "mouseup" << "1";
-    return script;
-}
-
 } // namespace
 
 class DragXvfbTest : public QObject {
@@ -160,7 +85,7 @@ void DragXvfbTest::realDropIsAccepted()
 
     const QPoint from = window->mapToGlobal(card->geometry().center());
     QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), dragScript(from, target.center()));
+    xdotool.start(QStringLiteral("xdotool"), XvfbServer::dragScript(from, target.center()));
     QTRY_VERIFY_WITH_TIMEOUT(ended.has_value(), 20000);
     QVERIFY(xdotool.waitForFinished(10000));
     QTRY_VERIFY_WITH_TIMEOUT(received.contains("DROP"), 5000);
@@ -185,11 +110,8 @@ void DragXvfbTest::realDropIsAccepted()
 int main(int argc, char **argv)
 {
     XvfbServer xvfb;
-    g_display = xvfb.display();
-    if (!g_display.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DISPLAY", g_display);
-    }
+    if (xvfb.useForApplication())
+        g_display = xvfb.display();
     QApplication app(argc, argv);
     DragXvfbTest test;
     return QTest::qExec(&test, argc, argv);

@@ -29,6 +29,8 @@
 #include "TopChromeCapsuleButton.h"
 #include "TriggerPromptBox.h"
 #include "TriggerSection.h"
+#include "OpenSettingsButton.h"
+#include "WindowPinButton.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -597,6 +599,34 @@ private slots:
         f.settle();
         QVERIFY(f.model().openedPermissionIDs().contains(QStringLiteral("camera")));
         QVERIFY(!f.model().isPinned());  // a trigger permission does not pin
+    }
+
+    // Tab walks the stage in reading order, tiles made later (another scope) included, and wraps.
+    void tabFollowsReadingOrder()
+    {
+        StageFixture f;
+        click(f.stage->controlBar()->scopePills()->pill(PermissionRosterScope::allApps));
+        f.settle();
+        f.stage->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.stage.get()));
+        PermissionStageTopBar *top = f.stage->topBar();
+        RosterControlBar *bar = f.stage->controlBar();
+        QList<QWidget *> expected;
+        expected << top->backButton() << top->switcher() << top->pinButton() << top->openSettingsButton()
+                 << bar->scopePills()->pill(PermissionRosterScope::agents)
+                 << bar->scopePills()->pill(PermissionRosterScope::allApps) << bar->searchField()->lineEdit()
+                 << bar->selectAllButton() << bar->manageButton() << f.tile("ChatGPT") << f.tile("Claude")
+                 << f.tile("Codex") << f.tile("Notes") << f.tile("Tool") << f.stage->bottomBar()->backButton()
+                 << top->backButton();
+        top->backButton()->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> visited{QApplication::focusWidget()};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget());
+        }
+        QCOMPARE(visited, expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), f.stage->bottomBar()->backButton());
     }
 
     // The bottom bar: the marked roster count, the selection count, and live detection's button
