@@ -6,6 +6,7 @@
 // the application object exists and points the xcb platform at it.
 
 #include "DragGuard.h"
+#include "DropTargetProcess.h"
 #include "HeroAppDragCard.h"
 #include "MultiAppDragRegionView.h"
 #include "XvfbServer.h"
@@ -19,10 +20,6 @@
 
 using namespace velmora;
 
-namespace {
-QByteArray g_display;
-} // namespace
-
 class DragXvfbTest : public QObject {
     Q_OBJECT
 private slots:
@@ -31,22 +28,15 @@ private slots:
 
 void DragXvfbTest::realDropIsAccepted()
 {
-    if (g_display.isEmpty())
+    if (!XvfbServer::inUse())
         QSKIP("needs Xvfb and xdotool");
 
     QTemporaryDir folder;
     const QString bundle = folder.path() + QStringLiteral("/Fixture Agent.app");
     QVERIFY(QDir().mkpath(bundle + QStringLiteral("/Contents")));
 
-    // The far end: another process's window at a fixed place (no window manager places it).
-    const QRect target(560, 100, 300, 300);
-    QProcess helper;
-    helper.start(QStringLiteral(VELMORA_BIN_DIR "/drop_target_helper"),
-                 {QString::number(target.x()), QString::number(target.y()), QString::number(target.width()),
-                  QString::number(target.height())});
-    QByteArray received;
-    connect(&helper, &QProcess::readyReadStandardOutput, this, [&] { received += helper.readAllStandardOutput(); });
-    QTRY_VERIFY_WITH_TIMEOUT(received.contains("READY\n"), 15000);
+    DropTargetProcess target(QRect(560, 100, 300, 300));
+    QTRY_VERIFY_WITH_TIMEOUT(target.isReady(), 15000);
 
     // The card, marked granted and unlocked for one more drag, in a window of its own.
     QPointer<QWidget> window = new QWidget;
@@ -85,36 +75,23 @@ void DragXvfbTest::realDropIsAccepted()
 
     const QPoint from = window->mapToGlobal(card->geometry().center());
     QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), XvfbServer::dragScript(from, target.center()));
+    xdotool.start(QStringLiteral("xdotool"), XvfbServer::dragScript(from, target.frame().center()));
     QTRY_VERIFY_WITH_TIMEOUT(ended.has_value(), 20000);
     QVERIFY(xdotool.waitForFinished(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(received.contains("DROP"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(target.hasDrop(), 5000);
 
     QCOMPARE(midDrag, (QStringList{"kept", "region"}));
     QCOMPARE(ended->first, QStringList{bundle});
     QVERIFY2(ended->second, "the other window accepted the drop");
-    const QList<QByteArray> drop = received.mid(received.indexOf("DROP")).split('\n').first().split(' ');
-    QCOMPARE(drop.value(1), QByteArray("1"));
-    QCOMPARE(QUrl::fromEncoded(drop.value(2)), QUrl::fromLocalFile(bundle));
+    QCOMPARE(target.droppedURLs(), QList<QUrl>{QUrl::fromLocalFile(bundle)});
 
     QVERIFY2(lockedWhenReported, "an accepted drop relocks the card before it reports");
 
     // The replaced window goes once the drag is over.
     QTRY_VERIFY(!window);
     QVERIFY(!card);
-
-    helper.kill();
-    helper.waitForFinished();
 }
 
-int main(int argc, char **argv)
-{
-    XvfbServer xvfb;
-    if (xvfb.useForApplication())
-        g_display = xvfb.display();
-    QApplication app(argc, argv);
-    DragXvfbTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_XVFB_TEST_MAIN(DragXvfbTest)
 
 #include "tst_DragXvfb.moc"

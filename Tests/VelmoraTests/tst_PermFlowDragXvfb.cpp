@@ -6,6 +6,7 @@
 // The stage must live on that X server, so this test has its own main().
 
 #include "DarkAppTile.h"
+#include "DropTargetProcess.h"
 #include "MultiAppDragRegionView.h"
 #include "PermFlowFixture.h"
 #include "PermissionStageView.h"
@@ -20,10 +21,6 @@
 
 using namespace velmora;
 
-namespace {
-QByteArray g_display;
-} // namespace
-
 class tst_PermFlowDragXvfb : public QObject {
     Q_OBJECT
 private slots:
@@ -32,18 +29,11 @@ private slots:
 
 void tst_PermFlowDragXvfb::selectedTilesDropInDisplayOrder()
 {
-    if (g_display.isEmpty())
+    if (!XvfbServer::inUse())
         QSKIP("needs Xvfb and xdotool");
 
-    // The far end: another process's window at a fixed place (no window manager places it).
-    const QRect target(600, 100, 300, 300);
-    QProcess helper;
-    helper.start(QStringLiteral(VELMORA_BIN_DIR "/drop_target_helper"),
-                 {QString::number(target.x()), QString::number(target.y()), QString::number(target.width()),
-                  QString::number(target.height())});
-    QByteArray received;
-    connect(&helper, &QProcess::readyReadStandardOutput, this, [&] { received += helper.readAllStandardOutput(); });
-    QTRY_VERIFY_WITH_TIMEOUT(received.contains("READY\n"), 15000);
+    DropTargetProcess target(QRect(600, 100, 300, 300));
+    QTRY_VERIFY_WITH_TIMEOUT(target.isReady(), 15000);
 
     PermFlowFixture fixture;
     AppModel &model = fixture.model();
@@ -77,33 +67,20 @@ void tst_PermFlowDragXvfb::selectedTilesDropInDisplayOrder()
 
     const QPoint from = codex->mapToGlobal(codex->rect().center());
     QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), XvfbServer::dragScript(from, target.center()));
-    QTRY_VERIFY_WITH_TIMEOUT(received.contains("DROP"), 20000);
+    xdotool.start(QStringLiteral("xdotool"), XvfbServer::dragScript(from, target.frame().center()));
+    QTRY_VERIFY_WITH_TIMEOUT(target.hasDrop(), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(xdotool.state(), QProcess::NotRunning, 10000);
 
-    const QList<QByteArray> drop = received.mid(received.indexOf("DROP")).split('\n').first().split(' ');
-    QCOMPARE(drop.value(1), QByteArray("2"));
-    QCOMPARE(QUrl::fromEncoded(drop.value(2)), QUrl::fromLocalFile(fixture.pathOf.value("ChatGPT")));
-    QCOMPARE(QUrl::fromEncoded(drop.value(3)), QUrl::fromLocalFile(fixture.pathOf.value("Codex")));
+    QCOMPARE(target.droppedURLs(), (QList<QUrl>{QUrl::fromLocalFile(fixture.pathOf.value("ChatGPT")),
+                                                QUrl::fromLocalFile(fixture.pathOf.value("Codex"))}));
 
     QTRY_VERIFY_WITH_TIMEOUT(model.grants().isMarked(QStringLiteral("accessibility"), fixture.pathOf.value("Codex")), 5000);
     QVERIFY(model.grants().isMarked(QStringLiteral("accessibility"), fixture.pathOf.value("ChatGPT")));
     QVERIFY(!model.grants().isMarked(QStringLiteral("accessibility"), fixture.pathOf.value("Claude")));
     QVERIFY2(keptMidDrag, "the dragged tile stays through a sync that drops its app");
     QTRY_VERIFY(!codex);  // gone once the drag is over
-
-    helper.kill();
-    helper.waitForFinished();
 }
 
-int main(int argc, char **argv)
-{
-    XvfbServer xvfb;
-    if (xvfb.useForApplication())
-        g_display = xvfb.display();
-    QApplication app(argc, argv);
-    tst_PermFlowDragXvfb test;
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_XVFB_TEST_MAIN(tst_PermFlowDragXvfb)
 
 #include "tst_PermFlowDragXvfb.moc"

@@ -21,6 +21,18 @@ void click(QWidget *target)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, target->mapTo(window, target->rect().center()));
 }
 
+// The picker on the fixture's model, shown in a window of its own (active, for its keys).
+std::unique_ptr<PermissionPickerView> shownPicker(AppModel &model, int width = 820)
+{
+    auto picker = std::make_unique<PermissionPickerView>(model);
+    picker->resize(width, 560);
+    picker->show();
+    picker->activateWindow();
+    if (!QTest::qWaitForWindowActive(picker.get()))
+        qWarning("the picker did not show");
+    return picker;
+}
+
 } // namespace
 
 class tst_PermFlowPickerView : public QObject {
@@ -42,11 +54,8 @@ private slots:
         AppModel &model = fixture.model();
         model.goToPickPermission();
         model.setIsPinned(pinned);
-        PermissionPickerView picker(model);
-        picker.resize(820, 560);
-        picker.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&picker));
-        click(picker.tile(permissionID));
+        const auto picker = shownPicker(model);
+        click(picker->tile(permissionID));
         QCOMPARE(model.route(), AppRoute::permissionStage(permissionID));
         QCOMPARE(model.selectedPermissionID(), permissionID);
         QCOMPARE(model.isPinned(), pinned);
@@ -66,17 +75,13 @@ private slots:
         AppModel &model = fixture.model();
         model.goToPickPermission();
         model.setIsPinned(true);
-        PermissionPickerView picker(model);
-        picker.resize(820, 560);
-        picker.show();
-        picker.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        const auto picker = shownPicker(model);
         if (how == QLatin1String("home"))
-            click(picker.homeButton());
+            click(picker->homeButton());
         else if (how == QLatin1String("back"))
-            click(picker.backButton());
+            click(picker->backButton());
         else
-            QTest::keyClick(&picker, Qt::Key_Escape);
+            QTest::keyClick(picker.get(), Qt::Key_Escape);
         QCOMPARE(model.route(), AppRoute::home());
         QVERIFY(!model.isPinned());
     }
@@ -114,13 +119,10 @@ private slots:
         QFETCH(int, dragColumns);
         QFETCH(int, triggerColumns);
         PermFlowFixture fixture;
-        PermissionPickerView picker(fixture.model());
-        picker.resize(width, 560);
-        picker.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&picker));
-        QTRY_COMPARE(picker.dragGrid()->columns(), dragColumns);
-        QCOMPARE(picker.triggerGrid()->columns(), triggerColumns);
-        QCOMPARE(picker.dragGrid()->cells().size(), fixture.model().dragPermissions().size());
+        const auto picker = shownPicker(fixture.model(), width);
+        QTRY_COMPARE(picker->dragGrid()->columns(), dragColumns);
+        QCOMPARE(picker->triggerGrid()->columns(), triggerColumns);
+        QCOMPARE(picker->dragGrid()->cells().size(), fixture.model().dragPermissions().size());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "PlainTextButton.h"
 #include "RosterSearch.h"
 #include "RosterSearchField.h"
+#include "StackLayout.h"
 #include "VT.h"
 
 #include <QGuiApplication>
@@ -51,9 +52,7 @@ DarkManageRosterPopover::DarkManageRosterPopover(AppModel &model, QWidget *paren
 {
     setObjectName(QStringLiteral("manageRosterPopover"));
     setFixedWidth(popoverWidth);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout *column = StackLayout::column(this, 0);
 
     auto *band = new SearchBand(this);
     auto *bandRow = new QHBoxLayout(band);

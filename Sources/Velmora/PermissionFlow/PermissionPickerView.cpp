@@ -12,6 +12,7 @@
 #include "PermissionMatrixTile.h"
 #include "PickerSectionHeader.h"
 #include "ReadingOrderFocus.h"
+#include "StackLayout.h"
 #include "TopChromeCapsuleButton.h"
 #include "VT.h"
 #include "VantelFooterBar.h"
@@ -30,16 +31,6 @@ namespace velmora {
 namespace {
 constexpr int maximumContentWidth = 764;
 
-QWidget *sectionColumn(PickerSectionHeader *header, HairlineBentoGrid *grid)
-{
-    auto *section = new QWidget;
-    auto *column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    column->addWidget(header);
-    column->addWidget(grid);
-    return section;
-}
 } // namespace
 
 PermissionPickerView::PermissionPickerView(AppModel &model, QWidget *parent)
@@ -53,24 +44,19 @@ PermissionPickerView::PermissionPickerView(AppModel &model, QWidget *parent)
       m_footerCovered(new OneLineLabel(QString(), QFont(), VT::textSecondary())),
       m_back(new FooterActionButton(QString(), QString(), QStringLiteral("Esc")))
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout *column = StackLayout::column(this, 0);
     m_topBar->setWindowDragArea(new WindowDragArea);
     m_topBar->setLeading(m_home);
     m_home->setFocusPolicy(Qt::TabFocus);
     column->addWidget(m_topBar);
 
     auto *body = new AmbientGlowBody;
-    auto *bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    bodyLayout->addWidget(m_scroll);
+    StackLayout::column(body, 0)->addWidget(m_scroll);
     column->addWidget(body, 1);
 
     // The column of sections, at most 764 wide, centred in the viewport.
     auto *holder = new QWidget;
-    auto *centring = new QHBoxLayout(holder);
-    centring->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout *centring = StackLayout::row(holder, 0);
     centring->addStretch(1);
     centring->addWidget(m_content, 100);
     centring->addStretch(1);
@@ -78,22 +64,15 @@ PermissionPickerView::PermissionPickerView(AppModel &model, QWidget *parent)
     auto *sections = new QVBoxLayout(m_content);
     sections->setContentsMargins(28, 18, 28, 34);
     sections->setSpacing(26);
-    sections->addWidget(sectionColumn(m_dragHeader, m_dragGrid));
-    m_triggerSection = sectionColumn(m_triggerHeader, m_triggerGrid);
+    sections->addWidget(StackLayout::columnOf(10, {m_dragHeader, m_dragGrid}));
+    m_triggerSection = StackLayout::columnOf(10, {m_triggerHeader, m_triggerGrid});
     sections->addWidget(m_triggerSection);
     sections->addStretch(1);
     m_scroll->setContentWidget(holder);
     m_scroll->viewport()->installEventFilter(this);
     BottomScrollFadeMask::apply(m_scroll, 16);
 
-    auto *counts = new QWidget;
-    auto *countRow = new QHBoxLayout(counts);
-    countRow->setContentsMargins(0, 0, 0, 0);
-    countRow->setSpacing(6);
-    countRow->addWidget(m_footerTotal);
-    countRow->addWidget(m_footerDot);
-    countRow->addWidget(m_footerCovered);
-    m_footer->setLeading(counts);
+    m_footer->setLeading(StackLayout::rowOf(6, {m_footerTotal, m_footerDot, m_footerCovered}));
     m_footer->setTrailing(m_back);
     m_back->setFocusPolicy(Qt::TabFocus);
     column->addWidget(m_footer);

@@ -7,6 +7,7 @@
 #include "LivePulseDot.h"
 #include "OneLineLabel.h"
 #include "PlainTextButton.h"
+#include "StackLayout.h"
 #include "SymbolView.h"
 #include "VT.h"
 
@@ -24,31 +25,17 @@ PermissionStageBottomBar::PermissionStageBottomBar(AppModel &model, QWidget *par
       m_liveText(new OneLineLabel(QString(), QFont(), VT::textTertiary())),
       m_back(new FooterActionButton(QString(), QString(), QStringLiteral("Esc")))
 {
-    auto *counts = new QHBoxLayout(m_counts);
-    counts->setContentsMargins(0, 0, 0, 0);
-    counts->setSpacing(10);
-    auto *enabled = new QHBoxLayout;
-    enabled->setSpacing(4);
-    enabled->addWidget(m_check);
-    enabled->addWidget(m_enabledText);
-    counts->addLayout(enabled);
+    QHBoxLayout *counts = StackLayout::row(m_counts, 10);
+    counts->addWidget(StackLayout::rowOf(4, {m_check, m_enabledText}));
     counts->addWidget(m_selectedText);
     counts->addWidget(m_reset);
     setLeading(m_counts);
 
-    auto *trailing = new QWidget;
-    auto *trailingRow = new QHBoxLayout(trailing);
-    trailingRow->setContentsMargins(0, 0, 0, 0);
-    trailingRow->setSpacing(6);
-    auto *indicator = new QHBoxLayout(m_liveIndicator);
+    QHBoxLayout *indicator = StackLayout::row(m_liveIndicator, 4);
     indicator->setContentsMargins(0, 0, 4, 0);
-    indicator->setSpacing(4);
     indicator->addWidget(new LivePulseDot(VT::emerald()));
     indicator->addWidget(m_liveText);
-    trailingRow->addWidget(m_live);
-    trailingRow->addWidget(m_liveIndicator);
-    trailingRow->addWidget(m_back);
-    setTrailing(trailing);
+    setTrailing(StackLayout::rowOf(6, {m_live, m_liveIndicator, m_back}));
 
     m_live->setFocusPolicy(Qt::TabFocus);
     m_back->setFocusPolicy(Qt::TabFocus);

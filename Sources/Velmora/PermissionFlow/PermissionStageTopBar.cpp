@@ -5,26 +5,13 @@
 #include "OpenSettingsButton.h"
 #include "PermissionSwitcher.h"
 #include "PlainText.h"
+#include "StackLayout.h"
 #include "TopChromeCapsuleButton.h"
 #include "WindowDragArea.h"
 #include "WindowPinButton.h"
 
-#include <QHBoxLayout>
 
 namespace velmora {
-
-namespace {
-QWidget *row(qreal spacing, const QList<QWidget *> &items)
-{
-    auto *holder = new QWidget;
-    auto *layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(int(spacing));
-    for (QWidget *item : items)
-        layout->addWidget(item);
-    return holder;
-}
-} // namespace
 
 PermissionStageTopBar::PermissionStageTopBar(AppModel &model, QWidget *menuParent, QWidget *parent)
     : VantelTopBar(QString(), true, parent), m_model(model),
@@ -35,8 +22,8 @@ PermissionStageTopBar::PermissionStageTopBar(AppModel &model, QWidget *menuParen
     setWindowDragArea(new WindowDragArea);
     m_back->setFocusPolicy(Qt::TabFocus);
     m_pin->setFocusPolicy(Qt::TabFocus);
-    setLeading(row(8, {m_back, m_switcher}));
-    setTrailing(row(6, {m_pin, m_openSettings}));
+    setLeading(StackLayout::rowOf(8, {m_back, m_switcher}));
+    setTrailing(StackLayout::rowOf(6, {m_pin, m_openSettings}));
     connect(m_back, &QAbstractButton::clicked, this, &PermissionStageTopBar::backPressed);
     connect(m_switcher, &PermissionSwitcher::permissionChosen, this, &PermissionStageTopBar::permissionChosen);
     connect(m_pin, &QAbstractButton::clicked, this, &PermissionStageTopBar::pinPressed);

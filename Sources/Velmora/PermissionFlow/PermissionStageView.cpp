@@ -10,6 +10,7 @@
 #include "DragGuard.h"
 #include "KitFont.h"
 #include "MultiAppDragRegionView.h"
+#include "StackLayout.h"
 #include "TopChromeCapsuleButton.h"
 #include "L10n.h"
 #include "OneLineLabel.h"
@@ -52,22 +53,16 @@ PermissionStageView::PermissionStageView(AppModel &model, const QString &permiss
       m_scroll(new DarkScrollArea), m_gridLayout(nullptr), m_grid(nullptr), m_empty(new StageEmptyState),
       m_bottomBar(new PermissionStageBottomBar(model))
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout *column = StackLayout::column(this, 0);
     column->addWidget(m_topBar);
     column->addWidget(m_middle, 1);
     column->addWidget(m_bottomBar);
 
-    auto *middle = new QVBoxLayout(m_middle);
-    middle->setContentsMargins(0, 0, 0, 0);
-    middle->setSpacing(0);
+    QVBoxLayout *middle = StackLayout::column(m_middle, 0);
     middle->addWidget(m_head);
     middle->addWidget(m_scroll, 1);
 
-    auto *errorRow = new QHBoxLayout(m_errorRow);
-    errorRow->setContentsMargins(0, 0, 0, 0);
-    errorRow->setSpacing(6);
+    QHBoxLayout *errorRow = StackLayout::row(m_errorRow, 6);
     errorRow->addWidget(new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 12, VT::amber()));
     errorRow->addWidget(m_errorText, 1);
     m_headLayout->setSpacing(12);

@@ -4,6 +4,7 @@
 #include "RosterSearchField.h"
 #include "ScopePillBar.h"
 #include "SelectAllButton.h"
+#include "StackLayout.h"
 #include "TopChromeCapsuleButton.h"
 
 #include <QHBoxLayout>
@@ -15,9 +16,7 @@ RosterControlBar::RosterControlBar(QWidget *parent)
       m_selectAll(new SelectAllButton), m_manage(new TopChromeCapsuleButton(QStringLiteral("plus")))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    QHBoxLayout *row = StackLayout::row(this, 8);
     row->addWidget(m_pills);
     // The field takes the room first, up to its widest; the spacer what is left.
     row->addStretch(0);

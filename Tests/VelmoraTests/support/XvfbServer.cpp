@@ -37,13 +37,23 @@ XvfbServer::~XvfbServer()
     }
 }
 
+namespace {
+bool g_inUse = false;
+}
+
 bool XvfbServer::useForApplication() const
 {
     if (m_display.isEmpty())
         return false;
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("DISPLAY", m_display);
+    g_inUse = true;
     return true;
+}
+
+bool XvfbServer::inUse()
+{
+    return g_inUse;
 }
 
 QByteArray XvfbServer::readDisplay(int fd)

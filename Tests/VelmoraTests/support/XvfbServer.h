@@ -21,6 +21,8 @@ public:
     QByteArray display() const { return m_display; }
     // Sets QT_QPA_PLATFORM and DISPLAY for the application about to be made; false without a server.
     bool useForApplication() const;
+    // Whether this process's application runs on such a server (the tests skip otherwise).
+    static bool inUse();
 
     // xdotool's script of a press on `from`, a move in small steps to `to` and a release there.
     // The pauses leave room for a loaded machine: the drag must have started before the release.
@@ -34,3 +36,14 @@ private:
 };
 
 } // namespace velmora
+
+// The main() of a test that runs on a private X server when Xvfb and xdotool are there.
+#define VELMORA_XVFB_TEST_MAIN(TestObject)                                                                             \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        velmora::XvfbServer xvfb;                                                                                      \
+        xvfb.useForApplication();                                                                                      \
+        QApplication app(argc, argv);                                                                                  \
+        TestObject test;                                                                                               \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }
