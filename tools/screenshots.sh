@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the demo under a virtual X display and saves a picture of every route, normal and
-# pinned, into a folder that it prints at the end, and some moments: the status toast, the drop
-# overlay under a real file drag, and the permission stage with a selection, for a trigger
-# permission, with everything granted and with its roster popover; each from a fresh demo state. Usage: tools/screenshots.sh [output folder]
+# pinned, into a folder that it prints at the end, and these moments: the status toast, the drop
+# overlay under a real file drag, the primary menu open (normal and pinned), and the permission
+# stage with a selection, with everything granted and with its roster popover (normal and
+# pinned); each from a fresh demo state. Usage: tools/screenshots.sh [output folder]
 # (default build/screenshots). Extra app options may follow after `--`, e.g. `-- --lang ja`.
 # No window manager runs: without one the app places its window (normal or pinned) itself.
 set -euo pipefail
@@ -75,8 +76,16 @@ hover_file_drag() {
   done
   sleep 0.6
 }
-# The permission stage's moments, clicked at places of its layout: the normal window (below the
-# in-window menu bar, whose height follows the language's font) and the pinned panel.
+open_menu() {
+  # The primary-menu button ends the top bar: 14 points in from the right edge, 26 wide.
+  settle
+  local X Y WIDTH HEIGHT WINDOW SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + WIDTH - 27)) $((Y + 20)) click 1
+  sleep 0.6
+}
+close_menu() { xdotool key Escape || true; }
+# The permission stage's moments, clicked at places of its layout, normal and pinned.
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
 is_pinned() {
   local X Y WIDTH HEIGHT WINDOW SCREEN
@@ -85,12 +94,12 @@ is_pinned() {
 }
 select_two_tiles() {
   settle
-  if is_pinned; then click_at 60 226; click_at 161 226; else click_at 85 270; click_at 215 270; fi
+  if is_pinned; then click_at 60 226; click_at 161 226; else click_at 85 248; click_at 215 248; fi
   sleep 0.4
 }
 open_roster_popover() {
   settle
-  if is_pinned; then click_at 397 146; else click_at 781 181; fi
+  if is_pinned; then click_at 397 146; else click_at 781 158; fi
   sleep 0.6
 }
 # Every agent of the demo marked for Accessibility, before the app starts.
@@ -141,6 +150,8 @@ done
 read -r -a options <<<"--mode byApp --select $guide_app"
 shoot app-guide-toast show_toast true "${options[@]}" || status=1
 shoot home-drop-overlay hover_file_drag end_file_drag --mode home || status=1
+shoot home-menu open_menu close_menu --mode home || status=1
+shoot home-menu-pinned open_menu close_menu --mode home --pinned || status=1
 read -r -a options <<<"--mode permissions --pane accessibility"
 for pinned in "" --pinned; do
   suffix=${pinned:+-pinned}

@@ -1,6 +1,8 @@
 // One real drag under a private X server: the hero card is dragged with xdotool onto a window of
 // another process, which must receive the bundle's file URL while the card reports the drop
-// accepted. Skipped when Xvfb or xdotool is missing.
+// accepted. Skipped when Xvfb or xdotool is missing, except under CI (the `CI` environment
+// variable set), where the setup script installs both: there a missing tool fails the test, so the
+// one real-drag test cannot drop out of a run unseen.
 //
 // The card must live on that X server, so this test has its own main(): it starts Xvfb before
 // the application object exists and points the xcb platform at it.
@@ -28,8 +30,7 @@ private slots:
 
 void DragXvfbTest::realDropIsAccepted()
 {
-    if (!XvfbServer::inUse())
-        QSKIP("needs Xvfb and xdotool");
+    VELMORA_REQUIRE_XVFB();
 
     QTemporaryDir folder;
     const QString bundle = folder.path() + QStringLiteral("/Fixture Agent.app");

@@ -117,8 +117,8 @@ private slots:
         stage.resize(820, 560);
         stage.show();
         QVERIFY(QTest::qWaitForWindowExposed(&stage));
-        QCOMPARE(nameOf(stage.dragCard()), model.t(QStringLiteral("permFlow.batchAll"), {3}));
-        QVERIFY(!descriptionOf(stage.dragCard()).isEmpty());
+        QVERIFY(descriptionOf(stage.dragCard()).startsWith(model.t(QStringLiteral("permFlow.batchAll"), {3})));
+        QCOMPARE(nameOf(stage.dragCard()), QLocale(QLocale::English).createSeparatedList({"ChatGPT", "Claude", "Codex"}));
         QVERIFY(treeHasName(&stage, model.t(QStringLiteral("permFlow.footerEnabled"), {0, 3})));
 
         model.markGranted(QStringLiteral("accessibility"), fixture.paths({"ChatGPT", "Claude", "Codex"}));

@@ -29,8 +29,7 @@ private slots:
 
 void tst_PermFlowDragXvfb::selectedTilesDropInDisplayOrder()
 {
-    if (!XvfbServer::inUse())
-        QSKIP("needs Xvfb and xdotool");
+    VELMORA_REQUIRE_XVFB();
 
     DropTargetProcess target(QRect(600, 100, 300, 300));
     QTRY_VERIFY_WITH_TIMEOUT(target.isReady(), 15000);

@@ -31,7 +31,9 @@
 #include "TriggerSection.h"
 #include "OpenSettingsButton.h"
 #include "WindowPinButton.h"
+#include "PrimaryMenuButton.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -418,7 +420,7 @@ private slots:
         f.model().setIsPinned(pinned);
         f.settle();
         TopChromeCapsuleButton *back = f.stage->topBar()->backButton();
-        QCOMPARE(back->accessibleName(),
+        QCOMPARE(QAccessible::queryAccessibleInterface(back)->text(QAccessible::Name),
                  L10n::tr(pinned ? QStringLiteral("common.restoreWindow") : QStringLiteral("permFlow.backToListHelp")));
         click(back);
         QCOMPARE(f.model().isPinned(), false);
@@ -601,23 +603,33 @@ private slots:
         QVERIFY(!f.model().isPinned());  // a trigger permission does not pin
     }
 
-    // Tab walks the stage in reading order, tiles made later (another scope) included, and wraps.
+    // Tab walks the stage in reading order (in the window, through the root view), tiles made
+    // later (another scope) included; the bottom bar's Back is the stage's last stop.
     void tabFollowsReadingOrder()
     {
-        StageFixture f;
-        click(f.stage->controlBar()->scopePills()->pill(PermissionRosterScope::allApps));
-        f.settle();
-        f.stage->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.stage.get()));
-        PermissionStageTopBar *top = f.stage->topBar();
-        RosterControlBar *bar = f.stage->controlBar();
+        PermFlowFixture fixture;
+        AppModel &model = fixture.model();
+        RootView root(model);
+        root.resize(820, 600);
+        model.openPermissionStage(QStringLiteral("accessibility"));
+        root.show();
+        root.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&root));
+        QTRY_VERIFY(qobject_cast<PermissionStageView *>(root.currentScreen()));
+        auto *stage = qobject_cast<PermissionStageView *>(root.currentScreen());
+        click(stage->controlBar()->scopePills()->pill(PermissionRosterScope::allApps));
+        QCoreApplication::processEvents();
+        const auto tile = [&](const char *name) { return stage->grid()->tile(fixture.pathOf.value(name)); };
+        PermissionStageTopBar *top = stage->topBar();
+        RosterControlBar *bar = stage->controlBar();
         QList<QWidget *> expected;
-        expected << top->backButton() << top->switcher() << top->pinButton() << top->openSettingsButton()
-                 << bar->scopePills()->pill(PermissionRosterScope::agents)
+        expected << top->backButton() << top->switcher() << top->pinButton() << top->openSettingsButton();
+        if (top->primaryMenuButton() && top->primaryMenuButton()->isVisibleTo(stage))
+            expected << top->primaryMenuButton();
+        expected << stage->dragCard() << bar->scopePills()->pill(PermissionRosterScope::agents)
                  << bar->scopePills()->pill(PermissionRosterScope::allApps) << bar->searchField()->lineEdit()
-                 << bar->selectAllButton() << bar->manageButton() << f.tile("ChatGPT") << f.tile("Claude")
-                 << f.tile("Codex") << f.tile("Notes") << f.tile("Tool") << f.stage->bottomBar()->backButton()
-                 << top->backButton();
+                 << bar->selectAllButton() << bar->manageButton() << tile("ChatGPT") << tile("Claude") << tile("Codex")
+                 << tile("Notes") << tile("Tool") << stage->bottomBar()->backButton();
         top->backButton()->setFocus(Qt::TabFocusReason);
         QList<QWidget *> visited{QApplication::focusWidget()};
         for (qsizetype i = 1; i < expected.size(); ++i) {
@@ -626,7 +638,7 @@ private slots:
         }
         QCOMPARE(visited, expected);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), f.stage->bottomBar()->backButton());
+        QCOMPARE(QApplication::focusWidget(), tile("Tool"));
     }
 
     // The bottom bar: the marked roster count, the selection count, and live detection's button

@@ -5,7 +5,6 @@
 #include "Blend.h"
 #include "DarkAppTileMenu.h"
 #include "DropShadow.h"
-#include "KeyboardFocusRing.h"
 #include "KitFont.h"
 #include "MultiAppDragRegionView.h"
 #include "PlainText.h"
@@ -105,7 +104,6 @@ DarkAppTile::DarkAppTile(AppModel &model, const Inputs &inputs, Actions actions,
       m_draggingFlag(new AnimatedFlag(this, Motion::easeOut(0.14))),
       m_selectedFlag(new AnimatedFlag(this, Motion::spring(Spring{0.22, 0.76}), inputs.tile.isSelected))
 {
-    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setContextMenuPolicy(Qt::DefaultContextMenu);
 
@@ -179,7 +177,6 @@ void DarkAppTile::apply()
     setChecked(m_inputs.dragSupported && m_inputs.tile.isSelected);
     setTitleText(m_inputs.tile.app.name);
     setToolTip(PlainText::toolTip(s.helpText));
-    setAccessibleDescription(s.helpText);
     updateShadow();
     update();
 }
@@ -245,7 +242,6 @@ void DarkAppTile::paintEvent(QPaintEvent *)
     const QRectF name(6, block.bottom() + m.spacing, card.width() - 12, m.nameHeight);
     paintName(painter, name, m_inputs.tile.app.name, KitFont::system(m.namePoints, QFont::Medium, language()),
               VT::textPrimary());
-    KeyboardFocusRing::paint(painter, *this, card, cornerRadius);
 }
 
 void DarkAppTile::contextMenuEvent(QContextMenuEvent *event)
@@ -259,6 +255,11 @@ void DarkAppTile::showMenu(const QPoint &globalPosition)
     QMenu *menu = DarkAppTileMenu::build(m_model, m_inputs.tile.app, m_inputs.tile.isGranted, m_actions.onOpenGuide,
                                          m_actions.onToggleGrant, m_menuParent ? m_menuParent : this);
     menu->popup(globalPosition);
+}
+
+qreal DarkAppTile::outlineRadius() const
+{
+    return cornerRadius;
 }
 
 } // namespace velmora

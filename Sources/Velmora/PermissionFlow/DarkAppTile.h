@@ -53,6 +53,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    qreal outlineRadius() const override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void nextCheckState() override {}  // the stage owns the selection
     void retranslate() override;

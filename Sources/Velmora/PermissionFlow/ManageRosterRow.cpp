@@ -1,7 +1,6 @@
 #include "ManageRosterRow.h"
 
 #include "AppIconCache.h"
-#include "KeyboardFocusRing.h"
 #include "KitFont.h"
 #include "ShapePainter.h"
 #include "SymbolIcon.h"
@@ -20,7 +19,6 @@ constexpr qreal rowHeight = 34;  // the icon and 6 points above and below
 ManageRosterRow::ManageRosterRow(const InstalledApp &app, bool included, QWidget *parent)
     : ChromeButton(Motion::easeOut(0.11), parent), m_app(app)
 {
-    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCheckable(true);
     setChecked(included);
@@ -71,7 +69,11 @@ void ManageRosterRow::paintEvent(QPaintEvent *)
     }
     const QRectF name(icon.right() + 8, content.top(), qMax<qreal>(0, right - icon.right() - 8), content.height());
     TextPainter::line(painter, name, m_app.name, KitFont::system(12.5, QFont::Normal, language()), VT::textPrimary());
-    KeyboardFocusRing::paint(painter, *this, row, 7);
+}
+
+qreal ManageRosterRow::outlineRadius() const
+{
+    return 7;
 }
 
 } // namespace velmora

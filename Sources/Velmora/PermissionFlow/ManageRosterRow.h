@@ -21,6 +21,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    qreal outlineRadius() const override;
     void nextCheckState() override {}
 
 private:

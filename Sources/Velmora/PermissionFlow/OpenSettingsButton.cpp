@@ -2,7 +2,6 @@
 
 #include "Blend.h"
 #include "DropShadow.h"
-#include "KeyboardFocusRing.h"
 #include "KeycapLabel.h"
 #include "KitFont.h"
 #include "PlainText.h"
@@ -23,7 +22,6 @@ const QMarginsF keycapInsets(4.5, 1.5, 4.5, 1.5);
 
 OpenSettingsButton::OpenSettingsButton(QWidget *parent) : ChromeButton(Motion::easeOut(0.13), parent)
 {
-    setFocusPolicy(Qt::TabFocus);
     setFixedHeight(26);
     DropShadow::apply(this, VT::black(0.24), 5, QPointF(0, 2));
 }
@@ -36,7 +34,6 @@ QString OpenSettingsButton::keycapText()
 void OpenSettingsButton::setHelp(const QString &help)
 {
     setToolTip(PlainText::toolTip(help));
-    setAccessibleDescription(help);
 }
 
 void OpenSettingsButton::setShowsKeycap(bool shows)
@@ -93,7 +90,6 @@ void OpenSettingsButton::paintEvent(QPaintEvent *)
         TextPainter::line(painter, cap.marginsRemoved(keycapInsets), keycapText(), keycapFont(),
                           VT::withOpacity(VT::primaryInk(), 0.58), Qt::AlignCenter);
     }
-    KeyboardFocusRing::paint(painter, *this, capsule, radius, true);
 }
 
 } // namespace velmora

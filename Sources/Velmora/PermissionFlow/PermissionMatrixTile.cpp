@@ -2,7 +2,6 @@
 
 #include "Blend.h"
 #include "HairlineBentoGrid.h"
-#include "KeyboardFocusRing.h"
 #include "KitFont.h"
 #include "PermissionVisualSpec.h"
 #include "PlainText.h"
@@ -46,7 +45,6 @@ QColor toneColor(PermissionMatrixIndicator::Tone tone)
 PermissionMatrixTile::PermissionMatrixTile(const PermissionMatrixTileInputs &inputs, QWidget *parent)
     : ChromeButton(Motion::easeOut(0.16), parent), m_inputs(inputs)
 {
-    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     apply();
 }
@@ -204,7 +202,11 @@ void PermissionMatrixTile::paintEvent(QPaintEvent *)
             ShapePainter::fill(painter, QRectF(bar.left(), bar.top(), fill.fillWidth(bar.width()), bar.height()), 1, colour);
         }
     }
-    KeyboardFocusRing::paint(painter, *this, QRectF(rect()).adjusted(2, 2, -2, -2), 10);
+}
+
+qreal PermissionMatrixTile::outlineRadius() const
+{
+    return 10;
 }
 
 } // namespace velmora

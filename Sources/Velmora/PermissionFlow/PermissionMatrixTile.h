@@ -26,6 +26,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    qreal outlineRadius() const override;
 
 private:
     void apply();

@@ -17,8 +17,8 @@
 #include "VT.h"
 #include "VantelFooterBar.h"
 #include "VantelTopBar.h"
-#include "WindowDragArea.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -45,9 +45,7 @@ PermissionPickerView::PermissionPickerView(AppModel &model, QWidget *parent)
       m_back(new FooterActionButton(QString(), QString(), QStringLiteral("Esc")))
 {
     QVBoxLayout *column = StackLayout::column(this, 0);
-    m_topBar->setWindowDragArea(new WindowDragArea);
     m_topBar->setLeading(m_home);
-    m_home->setFocusPolicy(Qt::TabFocus);
     column->addWidget(m_topBar);
 
     auto *body = new AmbientGlowBody;
@@ -74,7 +72,6 @@ PermissionPickerView::PermissionPickerView(AppModel &model, QWidget *parent)
 
     m_footer->setLeading(StackLayout::rowOf(6, {m_footerTotal, m_footerDot, m_footerCovered}));
     m_footer->setTrailing(m_back);
-    m_back->setFocusPolicy(Qt::TabFocus);
     column->addWidget(m_footer);
 
     connect(m_home, &QAbstractButton::clicked, &m_model, &AppModel::goHome);
@@ -83,6 +80,10 @@ PermissionPickerView::PermissionPickerView(AppModel &model, QWidget *parent)
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, &m_model, &AppModel::goHome);
     connect(&m_model, &AppModel::changed, this, &PermissionPickerView::scheduleSync);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && m_content->isAncestorOf(now))
+            m_scroll->ensureWidgetVisible(now);
+    });
     sync();
 }
 
@@ -172,13 +173,9 @@ bool PermissionPickerView::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool PermissionPickerView::focusNextPrevChild(bool next)
+QList<QWidget *> PermissionPickerView::tabOrder() const
 {
-    if (!ReadingOrderFocus::move({m_topBar, m_content, m_footer}, next))
-        return QWidget::focusNextPrevChild(next);
-    if (QWidget *focused = focusWidget(); focused && m_content->isAncestorOf(focused))
-        m_scroll->ensureWidgetVisible(focused);
-    return true;
+    return ReadingOrderFocus::order({m_topBar, m_content, m_footer});
 }
 
 } // namespace velmora

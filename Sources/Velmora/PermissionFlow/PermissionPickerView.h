@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PermissionPickerState.h"
+#include "TabOrderScope.h"
 
 #include <QHash>
 #include <QWidget>
@@ -22,7 +23,7 @@ class VantelTopBar;
 // hairline grids (drag permissions, then those the app must ask for), each telling how many agents
 // carry its mark. A tile opens its permission's stage; Home, Back and Escape go home. Tiles are
 // kept by permission id and updated in place once per event-loop turn after the model changes.
-class PermissionPickerView final : public QWidget {
+class PermissionPickerView final : public QWidget, public TabOrderScope {
     Q_OBJECT
 
 public:
@@ -39,10 +40,11 @@ public:
     OneLineLabel *footerCovered() const { return m_footerCovered; }
     TopChromeCapsuleButton *homeButton() const { return m_home; }
     FooterActionButton *backButton() const { return m_back; }
+    // Reading order: the top bar, the tiles row by row, the footer.
+    QList<QWidget *> tabOrder() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     void scheduleSync();

@@ -37,8 +37,6 @@ PermissionStageBottomBar::PermissionStageBottomBar(AppModel &model, QWidget *par
     indicator->addWidget(m_liveText);
     setTrailing(StackLayout::rowOf(6, {m_live, m_liveIndicator, m_back}));
 
-    m_live->setFocusPolicy(Qt::TabFocus);
-    m_back->setFocusPolicy(Qt::TabFocus);
     connect(m_reset, &QAbstractButton::clicked, this, &PermissionStageBottomBar::resetPressed);
     connect(m_live, &QAbstractButton::clicked, this, &PermissionStageBottomBar::livePressed);
     connect(m_back, &QAbstractButton::clicked, this, &PermissionStageBottomBar::backPressed);

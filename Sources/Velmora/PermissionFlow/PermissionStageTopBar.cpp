@@ -7,7 +7,6 @@
 #include "PlainText.h"
 #include "StackLayout.h"
 #include "TopChromeCapsuleButton.h"
-#include "WindowDragArea.h"
 #include "WindowPinButton.h"
 
 
@@ -19,9 +18,6 @@ PermissionStageTopBar::PermissionStageTopBar(AppModel &model, QWidget *menuParen
       m_switcher(new PermissionSwitcher(model, menuParent)), m_pin(new WindowPinButton(model.isPinned())),
       m_openSettings(new OpenSettingsButton)
 {
-    setWindowDragArea(new WindowDragArea);
-    m_back->setFocusPolicy(Qt::TabFocus);
-    m_pin->setFocusPolicy(Qt::TabFocus);
     setLeading(StackLayout::rowOf(8, {m_back, m_switcher}));
     setTrailing(StackLayout::rowOf(6, {m_pin, m_openSettings}));
     connect(m_back, &QAbstractButton::clicked, this, &PermissionStageTopBar::backPressed);
@@ -36,10 +32,7 @@ void PermissionStageTopBar::sync(const std::optional<PermissionDefinition> &perm
     m_back->setSymbol(pinned ? QStringLiteral("arrow.down.left.and.arrow.up.right") : QStringLiteral("chevron.left"));
     const QString backHelp = L10n::tr(pinned ? QStringLiteral("common.restoreWindow") : QStringLiteral("permFlow.backToListHelp"), lang);
     m_back->setToolTip(PlainText::toolTip(backHelp));
-    m_back->setAccessibleName(backHelp);
     m_pin->setPinned(pinned);
-    m_pin->setAccessibleName(
-        L10n::tr(pinned ? QStringLiteral("common.unpinTooltip") : QStringLiteral("common.pinTooltip"), lang));
     m_switcher->setVisible(permission.has_value());
     m_openSettings->setVisible(permission.has_value());
     if (!permission)

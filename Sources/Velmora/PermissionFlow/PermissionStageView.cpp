@@ -24,6 +24,7 @@
 #include "TriggerSection.h"
 #include "VT.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QShortcut>
 #include <QTimer>
@@ -129,6 +130,11 @@ PermissionStageView::PermissionStageView(AppModel &model, const QString &permiss
     connect(escape, &QShortcut::activated, &m_model, &AppModel::goBack);
 
     connect(&m_model, &AppModel::changed, this, &PermissionStageView::scheduleSync);
+    // A tile reached with the keyboard scrolls into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && m_grid->isAncestorOf(now))
+            m_scroll->ensureWidgetVisible(now);
+    });
     sync();
 }
 
@@ -342,13 +348,9 @@ void PermissionStageView::switchPermission(const QString &permissionID)
         m_model.openSettings(*definition);
 }
 
-bool PermissionStageView::focusNextPrevChild(bool next)
+QList<QWidget *> PermissionStageView::tabOrder() const
 {
-    if (!ReadingOrderFocus::move({m_topBar, m_head, m_grid, m_empty, m_bottomBar}, next))
-        return QWidget::focusNextPrevChild(next);
-    if (QWidget *focused = focusWidget(); focused && m_grid->isAncestorOf(focused))
-        m_scroll->ensureWidgetVisible(focused);
-    return true;
+    return ReadingOrderFocus::order({m_topBar, m_head, m_grid, m_empty, m_bottomBar});
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "PermissionStageState.h"
 #include "PermissionStageViewState.h"
 #include "PrimaryActionProvider.h"
+#include "TabOrderScope.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -29,7 +30,7 @@ class TriggerSection;
 // trigger prompt), and the bars around. The same view serves every permission: switching keeps
 // the scope and the search, and clears only the selection. It keeps only its view state and
 // syncs its widgets in place once per event-loop turn after the model changes.
-class PermissionStageView final : public QWidget, public PrimaryActionProvider {
+class PermissionStageView final : public QWidget, public PrimaryActionProvider, public TabOrderScope {
     Q_OBJECT
 
 public:
@@ -57,9 +58,8 @@ public:
     DarkManageRosterPopover *rosterPopover() const;
 
     bool performPrimaryAction() override;
-
-protected:
-    bool focusNextPrevChild(bool next) override;
+    // Reading order: the top bar, the head, the tiles as shown, the bottom bar.
+    QList<QWidget *> tabOrder() const override;
 
 private:
     void scheduleSync();

@@ -3,7 +3,6 @@
 #include "AppModel.h"
 #include "Blend.h"
 #include "ContentRow.h"
-#include "KeyboardFocusRing.h"
 #include "KitFont.h"
 #include "L10n.h"
 #include "PermissionVisualSpec.h"
@@ -20,8 +19,8 @@ namespace velmora {
 PermissionSwitcher::PermissionSwitcher(AppModel &model, QWidget *menuParent, QWidget *parent)
     : ChromeButton(Motion::easeOut(0.13), parent), m_model(model), m_menuParent(menuParent)
 {
-    setFocusPolicy(Qt::TabFocus);
     setFixedHeight(26);
+    setOpensMenu(true);
     connect(this, &QAbstractButton::clicked, this, [this] {
         QMenu *menu = buildMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -90,7 +89,6 @@ void PermissionSwitcher::paintEvent(QPaintEvent *)
     ShapePainter::strokeInside(painter, capsule, radius, Blend::mix(VT::specularRim(false), VT::specularRim(true), hover),
                                0.65);
     label().paint(painter, capsule.adjusted(10, 0, -10, 0));
-    KeyboardFocusRing::paint(painter, *this, capsule, radius);
 }
 
 } // namespace velmora

@@ -1,7 +1,6 @@
 #include "PlainTextButton.h"
 
 #include "Blend.h"
-#include "KeyboardFocusRing.h"
 #include "KitFont.h"
 #include "TextPainter.h"
 #include "VT.h"
@@ -20,7 +19,6 @@ PlainTextButton::PlainTextButton(const QString &title, qreal points, QFont::Weig
                                  QWidget *parent)
     : ChromeButton(Motion::easeOut(0.11), parent), m_points(points), m_weight(weight), m_color(color)
 {
-    setFocusPolicy(Qt::TabFocus);
     setTitleText(title);
 }
 
@@ -42,7 +40,6 @@ void PlainTextButton::paintEvent(QPaintEvent *)
     const QColor color = Blend::mix(m_color, VT::textPrimary(), 0.6 * hoverValue());
     TextPainter::line(painter, QRectF(rect()).marginsRemoved(insets), title(), font(), color,
                       Qt::AlignCenter);
-    KeyboardFocusRing::paint(painter, *this, rect(), 6);
 }
 
 } // namespace velmora

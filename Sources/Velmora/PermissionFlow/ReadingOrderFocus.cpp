@@ -1,6 +1,7 @@
 #include "ReadingOrderFocus.h"
 
-#include <QApplication>
+#include "TabOrderScope.h"
+
 #include <QWidget>
 #include <algorithm>
 
@@ -12,6 +13,10 @@ QList<QWidget *> order(const QList<QWidget *> &parts)
     for (QWidget *part : parts) {
         if (!part || !part->isVisible())
             continue;
+        if (auto *scope = dynamic_cast<const TabOrderScope *>(part)) {
+            result += scope->tabOrder();
+            continue;
+        }
         QList<QWidget *> controls;
         for (QWidget *child : part->findChildren<QWidget *>()) {
             if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled() && child->isVisibleTo(part)
@@ -44,21 +49,6 @@ QList<QWidget *> order(const QList<QWidget *> &parts)
         }
     }
     return result;
-}
-
-bool move(const QList<QWidget *> &parts, bool forward)
-{
-    const QList<QWidget *> controls = order(parts);
-    if (controls.isEmpty())
-        return false;
-    const qsizetype current = controls.indexOf(QApplication::focusWidget());
-    qsizetype next;
-    if (current < 0)
-        next = forward ? 0 : controls.size() - 1;
-    else
-        next = (current + (forward ? 1 : controls.size() - 1)) % controls.size();
-    controls.at(next)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
 }
 
 } // namespace velmora::ReadingOrderFocus

@@ -6,15 +6,13 @@ class QWidget;
 
 namespace velmora {
 
-// Tab and Shift+Tab in reading order on a screen whose controls come and go (tiles are made as
-// apps appear): the screen names its parts top to bottom, and within each part the controls
-// that take Tab focus follow their places, row by row, left to right.
+// The Tab order of a screen whose controls come and go (tiles are made as apps appear): the
+// screen names its parts top to bottom; a part with an order of its own (a TabOrderScope, such as
+// the top bar) keeps it, and in the others the shown controls that take Tab focus follow their
+// places, row by row, left to right.
 namespace ReadingOrderFocus {
 
 QList<QWidget *> order(const QList<QWidget *> &parts);
-// Moves the focus on from the focused control (from the first or last when none is focused),
-// wrapping around; false when there is nothing to focus.
-bool move(const QList<QWidget *> &parts, bool forward);
 
 } // namespace ReadingOrderFocus
 } // namespace velmora

@@ -25,7 +25,6 @@ RosterControlBar::RosterControlBar(QWidget *parent)
     row->addWidget(m_manage);
     // A click on the open popover's button only closes the popover.
     m_manage->setAttribute(Qt::WA_NoMouseReplay);
-    m_manage->setFocusPolicy(Qt::TabFocus);
 
     connect(m_pills, &ScopePillBar::scopePressed, this, &RosterControlBar::scopePressed);
     connect(m_search, &RosterSearchField::textEdited, this, &RosterControlBar::searchEdited);
@@ -45,7 +44,6 @@ void RosterControlBar::sync(const Inputs &inputs)
     m_selectAll->setTitle(inputs.selectAllTitle);
     m_selectAll->setHasSelection(inputs.hasSelection);
     m_manage->setToolTip(PlainText::toolTip(inputs.manageHelp));
-    m_manage->setAccessibleName(inputs.manageHelp);
 }
 
 } // namespace velmora

@@ -1,6 +1,5 @@
 #include "ScopePill.h"
 
-#include "KeyboardFocusRing.h"
 #include "KitFont.h"
 #include "TextPainter.h"
 #include "VT.h"
@@ -13,7 +12,6 @@ namespace velmora {
 
 ScopePill::ScopePill(QWidget *parent) : ChromeButton(Motion::easeOut(0.13), parent)
 {
-    setFocusPolicy(Qt::TabFocus);
     setCheckable(true);
 }
 
@@ -42,7 +40,6 @@ void ScopePill::paintEvent(QPaintEvent *)
     QPainter painter(this);
     TextPainter::line(painter, QRectF(rect()).adjusted(10, 0, -10, 0), title(), font(),
                       isActive() ? VT::textPrimary() : VT::textSecondary(), Qt::AlignCenter);
-    KeyboardFocusRing::paint(painter, *this, rect(), height() / 2.0);
 }
 
 } // namespace velmora

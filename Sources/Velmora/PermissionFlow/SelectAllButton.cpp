@@ -1,6 +1,5 @@
 #include "SelectAllButton.h"
 
-#include "KeyboardFocusRing.h"
 #include "KitFont.h"
 #include "ShapePainter.h"
 #include "TextPainter.h"
@@ -14,7 +13,6 @@ namespace velmora {
 
 SelectAllButton::SelectAllButton(QWidget *parent) : ChromeButton(Motion::easeOut(0.13), parent)
 {
-    setFocusPolicy(Qt::TabFocus);
     setFixedHeight(26);
 }
 
@@ -45,7 +43,6 @@ void SelectAllButton::paintEvent(QPaintEvent *)
     ShapePainter::strokeInside(painter, capsule, radius, VT::specularRim(m_hasSelection), 0.6);
     TextPainter::line(painter, capsule.adjusted(10, 0, -10, 0), title(), font(),
                       m_hasSelection ? VT::textPrimary() : VT::textSecondary(), Qt::AlignCenter);
-    KeyboardFocusRing::paint(painter, *this, capsule, radius);
 }
 
 } // namespace velmora

@@ -1,7 +1,6 @@
 #include "SymbolButton.h"
 
 #include "Blend.h"
-#include "KeyboardFocusRing.h"
 #include "PlainText.h"
 #include "SymbolIcon.h"
 #include "VT.h"
@@ -14,12 +13,10 @@ namespace velmora {
 SymbolButton::SymbolButton(const QString &symbol, qreal points, const QColor &color, QWidget *parent)
     : ChromeButton(Motion::easeOut(0.11), parent), m_symbol(symbol), m_points(points), m_color(color)
 {
-    setFocusPolicy(Qt::TabFocus);
 }
 
 void SymbolButton::setHelp(const QString &help)
 {
-    setTitleText(help);
     setToolTip(PlainText::toolTip(help));
 }
 
@@ -34,7 +31,6 @@ void SymbolButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRectF box(QRectF(rect()).center() - QPointF(m_points / 2, m_points / 2), QSizeF(m_points, m_points));
     SymbolIcon::paint(painter, box, m_symbol, Blend::mix(m_color, VT::textPrimary(), 0.5 * hoverValue()));
-    KeyboardFocusRing::paint(painter, *this, rect(), rect().height() / 2.0);
 }
 
 } // namespace velmora

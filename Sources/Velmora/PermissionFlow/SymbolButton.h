@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-// A bare symbol that is a button (the search field's clear mark); its help text is its name.
+// A bare symbol that is a button (the search field's clear mark), named by its help text.
 class SymbolButton : public ChromeButton {
     Q_OBJECT
 public:

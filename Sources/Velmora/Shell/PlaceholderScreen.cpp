@@ -4,11 +4,12 @@
 #include "DarkScrollArea.h"
 #include "DragGuard.h"
 #include "KitFont.h"
+#include "L10n.h"
+#include "PlainText.h"
 #include "OneLineLabel.h"
 #include "VT.h"
 #include "VantelButton.h"
 #include "VantelTopBar.h"
-#include "WindowDragArea.h"
 #include "WindowPinButton.h"
 
 #include <QTimer>
@@ -22,9 +23,9 @@ PlaceholderScreen::PlaceholderScreen(AppModel &model, bool showsBack, QWidget *p
     , m_topBar(new VantelTopBar(QString(), true, this))
     , m_body(new QVBoxLayout(this))
 {
-    m_topBar->setWindowDragArea(new WindowDragArea);
     if (showsBack) {
         auto *back = new VantelButton(VantelSecondaryButtonStyle{}, QString(), QStringLiteral("chevron.left"));
+        back->setToolTip(PlainText::toolTip(L10n::tr(QStringLiteral("chrome.back"), m_model.language())));
         connect(back, &QAbstractButton::clicked, &m_model, &AppModel::goBack);
         m_topBar->setLeading(back);
     }

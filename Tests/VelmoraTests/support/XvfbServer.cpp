@@ -8,10 +8,20 @@
 
 namespace velmora {
 
+namespace {
+bool g_inUse = false;
+QByteArray g_problem = "no X server was started";
+} // namespace
+
 XvfbServer::XvfbServer()
 {
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
-        return;
+    for (const char *tool : {"Xvfb", "xdotool"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            m_problem = QByteArray(tool) + " is not installed";
+            return;
+        }
+    }
+    m_problem = "Xvfb did not start";
     int fds[2];
     if (pipe(fds) != 0)
         return;
@@ -27,6 +37,8 @@ XvfbServer::XvfbServer()
     if (m_pid > 0)
         m_display = readDisplay(fds[0]);
     close(fds[0]);
+    if (!m_display.isEmpty())
+        m_problem.clear();
 }
 
 XvfbServer::~XvfbServer()
@@ -37,12 +49,9 @@ XvfbServer::~XvfbServer()
     }
 }
 
-namespace {
-bool g_inUse = false;
-}
-
 bool XvfbServer::useForApplication() const
 {
+    g_problem = m_problem;
     if (m_display.isEmpty())
         return false;
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -54,6 +63,11 @@ bool XvfbServer::useForApplication() const
 bool XvfbServer::inUse()
 {
     return g_inUse;
+}
+
+QByteArray XvfbServer::problem()
+{
+    return g_problem;
 }
 
 QByteArray XvfbServer::readDisplay(int fd)
