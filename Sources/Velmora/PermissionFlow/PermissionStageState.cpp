@@ -9,16 +9,6 @@ namespace velmora {
 
 namespace {
 
-std::optional<PermissionDefinition> stagePermission(const AppModel &model, const QString &permissionID)
-{
-    if (model.config()) {
-        if (auto definition = model.config()->permission(permissionID))
-            return definition;
-    }
-    const QList<PermissionDefinition> drag = model.dragPermissions();
-    return drag.isEmpty() ? std::nullopt : std::optional<PermissionDefinition>(drag.first());
-}
-
 QString headline(const AppModel &model, const PermissionStageState &state, bool hasSelection)
 {
     const QList<InstalledApp> &apps = hasSelection ? state.selectedApps : state.draggablePendingDisplayedApps;
@@ -33,11 +23,21 @@ QString headline(const AppModel &model, const PermissionStageState &state, bool 
 
 } // namespace
 
+std::optional<PermissionDefinition> PermissionStageState::permissionFor(const AppModel &model, const QString &permissionID)
+{
+    if (model.config()) {
+        if (auto definition = model.config()->permission(permissionID))
+            return definition;
+    }
+    const QList<PermissionDefinition> drag = model.dragPermissions();
+    return drag.isEmpty() ? std::nullopt : std::optional<PermissionDefinition>(drag.first());
+}
+
 PermissionStageState PermissionStageState::build(const AppModel &model, const QString &permissionID,
                                                  const PermissionStageViewState &view)
 {
     PermissionStageState state;
-    state.permission = stagePermission(model, permissionID);
+    state.permission = permissionFor(model, permissionID);
     state.baseRoster = view.rosterScope == PermissionRosterScope::agents ? model.agentApps() : model.apps();
     state.displayedApps = RosterSearch::filter(state.baseRoster, view.searchText);
     state.selectedCount = int(view.selectedIDs.size());

@@ -58,6 +58,8 @@ struct PermissionStageState {
 
     static PermissionStageState build(const AppModel &model, const QString &permissionID,
                                       const PermissionStageViewState &view);
+    // The permission a stage of `permissionID` shows: its definition, else the first drag permission.
+    static std::optional<PermissionDefinition> permissionFor(const AppModel &model, const QString &permissionID);
 
     // The URLs a drag from `start` carries: every selected displayed app in display order when
     // `start` is one of at least two selected, else `start` alone.

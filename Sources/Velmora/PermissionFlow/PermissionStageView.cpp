@@ -253,7 +253,7 @@ void PermissionStageView::setSelection(QSet<QString> selection)
 
 bool PermissionStageView::performPrimaryAction()
 {
-    const std::optional<PermissionDefinition> perm = PermissionStageState::build(m_model, m_permissionID, m_view).permission;
+    const std::optional<PermissionDefinition> perm = PermissionStageState::permissionFor(m_model, m_permissionID);
     if (!perm)
         return false;
     m_model.guideToSettings(*perm, perm->dragSupported);
