@@ -314,7 +314,7 @@ void AppModel::copyTriggerPrompt(const QString &prompt, const std::optional<QStr
 
 bool AppModel::revealInFileManager(const QString &path)
 {
-    return d->env.launcher && d->env.launcher->revealInFileManager(path);
+    return d->env.launcher && d->env.launcher->revealInFileManager(standardizedPath(path));
 }
 
 // --- Configuration and language
