@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the demo under a virtual X display and saves a picture of every route, normal and
-# pinned, into a folder that it prints at the end, and these moments, each from a fresh demo
-# state: the status toast, the guide after its pane opened, on a trigger step, with the overview
-# open and on the completion screen, the drop overlay under a real file drag, the primary menu
-# open (normal and pinned). Usage: tools/screenshots.sh [output folder]
+# pinned, into a folder that it prints at the end, and these moments: the status toast, the guide
+# after its pane opened, on a trigger step, with the overview open and on the completion screen,
+# the drop overlay under a real file drag, the primary menu open (normal and pinned), and the
+# permission stage with a selection, with everything granted and with its roster popover (normal
+# and pinned); each from a fresh demo state. Usage: tools/screenshots.sh [output folder]
 # (default build/screenshots). Extra app options may follow after `--`, e.g. `-- --lang ja`.
 # No window manager runs: without one the app places its window (normal or pinned) itself.
 set -euo pipefail
@@ -43,6 +44,7 @@ routes=(
   "app-guide|--mode byApp --select $guide_app"
   "pick-permission|--mode permissions"
   "permission-stage|--mode permissions --pane accessibility"
+  "permission-stage-trigger|--mode permissions --pane camera"
 )
 
 # What happens between the window settling and its picture: nothing, or one of these.
@@ -110,6 +112,32 @@ open_menu() {
   sleep 0.6
 }
 close_menu() { xdotool key Escape || true; }
+# The permission stage's moments, clicked at places of its layout, normal and pinned.
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
+is_pinned() {
+  local X Y WIDTH HEIGHT WINDOW SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  ((WIDTH < 600))
+}
+select_two_tiles() {
+  settle
+  if is_pinned; then click_at 60 226; click_at 161 226; else click_at 85 248; click_at 215 248; fi
+  sleep 0.4
+}
+open_roster_popover() {
+  settle
+  if is_pinned; then click_at 397 146; else click_at 781 158; fi
+  sleep 0.6
+}
+# Every agent of the demo marked for Accessibility, before the app starts.
+seed_all_granted() {
+  local apps=$HOME/Applications
+  mkdir -p "$XDG_DATA_HOME/Velmora"
+  printf '{"byPermission": {"accessibility": ["%s", "%s", "%s", "%s", "%s", "%s"]}}\n' "$apps/ChatGPT.app" \
+    "$apps/Claude.app" "$apps/Codex.app" "$apps/Cursor.app" "$apps/Ollama.app" "$apps/Warp.app" \
+    >"$XDG_DATA_HOME/Velmora/grants.json"
+}
+
 end_file_drag() {
   xdotool key Escape mouseup 1 || true
   kill "$drag_pid" 2>/dev/null || true
@@ -148,7 +176,7 @@ shoot() {
   local name=$1 before=$2 after=$3; shift 3
   # Every shot starts from the same state.
   rm -rf "$XDG_DATA_HOME/Velmora" "$XDG_CONFIG_HOME/Velmora"
-  "$prepare"
+  "${prepare:-true}"
   "$root/build/bin/Lumaret" "$@" "${extra[@]}" >/dev/null 2>&1 &
   local pid=$!
   local window
@@ -193,5 +221,12 @@ done
 shoot home-drop-overlay hover_file_drag end_file_drag --mode home || status=1
 shoot home-menu open_menu close_menu --mode home || status=1
 shoot home-menu-pinned open_menu close_menu --mode home --pinned || status=1
+read -r -a options <<<"--mode permissions --pane accessibility"
+for pinned in "" --pinned; do
+  suffix=${pinned:+-pinned}
+  shoot "permission-stage-selection$suffix" select_two_tiles true "${options[@]}" $pinned || status=1
+  shoot "permission-stage-popover$suffix" open_roster_popover true "${options[@]}" $pinned || status=1
+  prepare=seed_all_granted shoot "permission-stage-all-granted$suffix" settle true "${options[@]}" $pinned || status=1
+done
 echo "screenshots: written to $out"
 exit $status

@@ -22,7 +22,6 @@
 
 using namespace velmora;
 
-
 class DragXvfbTest : public QObject {
     Q_OBJECT
 private slots:
@@ -37,9 +36,8 @@ void DragXvfbTest::realDropIsAccepted()
     const QString bundle = folder.path() + QStringLiteral("/Fixture Agent.app");
     QVERIFY(QDir().mkpath(bundle + QStringLiteral("/Contents")));
 
-    // The far end: another process's window.
     DropTargetProcess target(QRect(560, 100, 300, 300));
-    QVERIFY(target.waitFor("READY\n", 15000));
+    QTRY_VERIFY_WITH_TIMEOUT(target.isReady(), 15000);
 
     // The card, marked granted and unlocked for one more drag, in a window of its own.
     QPointer<QWidget> window = new QWidget;
@@ -81,15 +79,12 @@ void DragXvfbTest::realDropIsAccepted()
     xdotool.start(QStringLiteral("xdotool"), XvfbServer::dragScript(from, target.frame().center()));
     QTRY_VERIFY_WITH_TIMEOUT(ended.has_value(), 20000);
     QVERIFY(xdotool.waitForFinished(10000));
-    QVERIFY(target.waitFor("DROP", 5000));
+    QTRY_VERIFY_WITH_TIMEOUT(target.hasDrop(), 5000);
 
     QCOMPARE(midDrag, (QStringList{"kept", "region"}));
     QCOMPARE(ended->first, QStringList{bundle});
     QVERIFY2(ended->second, "the other window accepted the drop");
-    const QByteArray &received = target.received();
-    const QList<QByteArray> drop = received.mid(received.indexOf("DROP")).split('\n').first().split(' ');
-    QCOMPARE(drop.value(1), QByteArray("1"));
-    QCOMPARE(QUrl::fromEncoded(drop.value(2)), QUrl::fromLocalFile(bundle));
+    QCOMPARE(target.droppedURLs(), QList<QUrl>{QUrl::fromLocalFile(bundle)});
 
     QVERIFY2(lockedWhenReported, "an accepted drop relocks the card before it reports");
 
@@ -98,9 +93,6 @@ void DragXvfbTest::realDropIsAccepted()
     QVERIFY(!card);
 }
 
-int main(int argc, char **argv)
-{
-    return XvfbServer::runTests<DragXvfbTest>(argc, argv);
-}
+VELMORA_XVFB_TEST_MAIN(DragXvfbTest)
 
 #include "tst_DragXvfb.moc"

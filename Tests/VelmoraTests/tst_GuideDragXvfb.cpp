@@ -18,7 +18,6 @@
 
 using namespace velmora;
 
-
 class GuideDragXvfbTest : public QObject {
     Q_OBJECT
 private slots:
@@ -27,7 +26,7 @@ private slots:
         VELMORA_REQUIRE_XVFB();
 
         DropTargetProcess target(QRect(600, 100, 300, 300));
-        QVERIFY(target.waitFor("READY\n", 15000));
+        QTRY_VERIFY_WITH_TIMEOUT(target.isReady(), 15000);
 
         ModelHarness harness;
         const QString claude = harness.makeApp(QStringLiteral("Claude"), QStringLiteral("com.anthropic.claude"));
@@ -47,7 +46,8 @@ private slots:
         const QPoint from = card->mapToGlobal(card->rect().center());
         QProcess xdotool;
         xdotool.start(QStringLiteral("xdotool"), XvfbServer::dragScript(from, target.frame().center()));
-        QVERIFY(target.waitFor("DROP", 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(target.hasDrop(), 20000);
+        QCOMPARE(target.droppedURLs(), QList<QUrl>{QUrl::fromLocalFile(claude)});
         QVERIFY(xdotool.state() == QProcess::NotRunning || xdotool.waitForFinished(10000));
         QTRY_VERIFY_WITH_TIMEOUT(model.grants().isMarked(QStringLiteral("accessibility"), claude), 5000);
 
@@ -60,9 +60,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    return XvfbServer::runTests<GuideDragXvfbTest>(argc, argv);
-}
+VELMORA_XVFB_TEST_MAIN(GuideDragXvfbTest)
 
 #include "tst_GuideDragXvfb.moc"

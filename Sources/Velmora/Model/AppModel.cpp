@@ -312,15 +312,9 @@ void AppModel::copyTriggerPrompt(const QString &prompt, const std::optional<QStr
     d->flashStatus(banner ? *banner : d->t(QStringLiteral("status.copiedPrompt")));
 }
 
-void AppModel::launchApp(const QString &appPath)
-{
-    if (d->env.launcher)
-        d->env.launcher->launchApp(appPath);
-}
-
 bool AppModel::revealInFileManager(const QString &path)
 {
-    return d->env.launcher && d->env.launcher->revealInFileManager(path);
+    return d->env.launcher && d->env.launcher->revealInFileManager(standardizedPath(path));
 }
 
 // --- Configuration and language

@@ -122,9 +122,6 @@ public:
     // Shows the file or bundle in the file manager; whether the desktop took the request.
     bool revealInFileManager(const QString &path);
 
-    // Starts the application bundle through the desktop; the result is not awaited or shown.
-    void launchApp(const QString &appPath);
-
     // Configuration and language.
     QString configSourceDescription() const;
     QList<PermissionDefinition> dragPermissions() const;
@@ -149,6 +146,8 @@ public:
     bool isOnShelf(const QString &appPath) const;
     void chooseAppWithPanel();
     bool handleDrop(const QStringList &paths);
+    // Starts the application; a failure is silent.
+    void launchApp(const QString &appPath);
 
     // The per-application guide.
     QList<AppGuideStep> buildSteps(const QString &appPath) const;
@@ -171,11 +170,11 @@ public:
     bool isLiveSynced(const QString &permissionID) const;
     std::optional<PermissionDefinition> activePermission() const;
     QString shortPaneTitle(const QString &permissionID) const;
-    void openSettings(const PermissionDefinition &definition);
-    // `followUpStatus`, when given, is flashed once the pane has been asked for (after the pinning
-    // delay when the window pins itself first), so that it is the toast left showing.
+    // `openedBanner` replaces the "opened" toast once the pane has opened, so that a screen's own
+    // hint is the toast left showing (the pane may open a moment later, after the window pinned).
+    void openSettings(const PermissionDefinition &definition, const std::optional<QString> &openedBanner = std::nullopt);
     void guideToSettings(const PermissionDefinition &definition, bool autoPinForDrag,
-                         const std::optional<QString> &followUpStatus = std::nullopt);
+                         const std::optional<QString> &openedBanner = std::nullopt);
     void togglePinned();
     void enableLiveDetection();
     void refreshAccessibilityTrustAndPoll();

@@ -22,23 +22,24 @@ bool isGranted(const AppModel &model, const QString &permissionID, const QString
         || model.grants().isMarked(permissionID, appPath);
 }
 
-BatchHeroDragCardInputs stageCard(const AppModel &model, const QString &permissionID)
+HeroAppDragCardInputs guideCard(const AppModel &model, const QString &appPath, const QString &appName,
+                                const PermissionDefinition &definition)
 {
-    QList<InstalledApp> pending;
-    QStringList names;
-    for (const InstalledApp &app : model.agentApps()) {
-        if (isGranted(model, permissionID, app.url))
-            continue;
-        pending.append(app);
-        names.append(app.name);
-    }
+    const std::optional<DragProtectionReason> protection = model.dragProtection(definition.id, appPath);
+    std::optional<QString> coveredByTitle;
+    if (protection && protection->kind() == DragProtectionReason::Kind::coveredByPermission)
+        coveredByTitle = model.shortPaneTitle(protection->id());
     return {
-        .apps = pending,
-        .headline = names.join(QStringLiteral(", ")),
-        .subtitleOverride = std::nullopt,
-        .targetPermissionTitle = model.shortPaneTitle(permissionID),
-        .accent = accentOf(model, permissionID),
+        .appURL = appPath,
+        .appName = appName,
+        .targetPermissionTitle = definition.localizedShortTitle(model.language()),
+        .accent = accentOf(model, definition.id),
+        .isGranted = isGranted(model, definition.id, appPath),
+        .liveStatus = model.liveStatus(definition.id, appPath),
+        .dragProtection = protection,
+        .coveredByTitle = coveredByTitle,
         .isPinned = model.isPinned(),
+        .settingsOpened = model.openedPermissionIDs().contains(definition.id),
     };
 }
 

@@ -1,29 +1,32 @@
 #pragma once
 
 #include <QByteArray>
-#include <QObject>
+#include <QList>
 #include <QProcess>
 #include <QRect>
+#include <QUrl>
 
 namespace velmora {
 
-// The far end of a real drag: a window of another process (drop_target_helper) at a fixed place
-// (no window manager places it) that accepts dropped URLs and reports on its output. Stopped when
-// this object goes.
-class DropTargetProcess final : public QObject {
+// The far end of the real-drag tests: drop_target_helper's window of another process at a fixed
+// place (no window manager places it), killed when this object goes.
+class DropTargetProcess {
 public:
     explicit DropTargetProcess(const QRect &frame);
-    ~DropTargetProcess() override;
+    ~DropTargetProcess();
+    DropTargetProcess(const DropTargetProcess &) = delete;
+    DropTargetProcess &operator=(const DropTargetProcess &) = delete;
 
     QRect frame() const { return m_frame; }
-    // Everything the helper has printed ("READY", then one "DROP ..." line per drop).
-    const QByteArray &received() const { return m_received; }
-    // Waits until the output holds `marker`; false after `timeoutMs`.
-    bool waitFor(const QByteArray &marker, int timeoutMs);
+    // Once its window is on the screen (read as the output arrives: wait with QTRY_VERIFY).
+    bool isReady() const { return m_received.contains("READY\n"); }
+    bool hasDrop() const { return m_received.contains("DROP"); }
+    // The URLs of the first drop, in the order the drag carried them.
+    QList<QUrl> droppedURLs() const;
 
 private:
     QRect m_frame;
-    QProcess m_helper;
+    QProcess m_process;
     QByteArray m_received;
 };
 

@@ -8,9 +8,13 @@
 
 namespace velmora {
 
+namespace {
+bool g_inUse = false;
+QByteArray g_problem = "no X server was started";
+} // namespace
+
 XvfbServer::XvfbServer()
 {
-    s_running = this;
     for (const char *tool : {"Xvfb", "xdotool"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             m_problem = QByteArray(tool) + " is not installed";
@@ -39,27 +43,31 @@ XvfbServer::XvfbServer()
 
 XvfbServer::~XvfbServer()
 {
-    if (s_running == this)
-        s_running = nullptr;
     if (m_pid > 0) {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
     }
 }
 
-QByteArray XvfbServer::missing()
+bool XvfbServer::useForApplication() const
 {
-    if (!s_running)
-        return "needs Xvfb and xdotool: no server was started";
-    return s_running->display().isEmpty() ? "needs Xvfb and xdotool: " + s_running->problem() : QByteArray();
-}
-
-void XvfbServer::usePlatform() const
-{
+    g_problem = m_problem;
     if (m_display.isEmpty())
-        return;
+        return false;
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("DISPLAY", m_display);
+    g_inUse = true;
+    return true;
+}
+
+bool XvfbServer::inUse()
+{
+    return g_inUse;
+}
+
+QByteArray XvfbServer::problem()
+{
+    return g_problem;
 }
 
 QByteArray XvfbServer::readDisplay(int fd)

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <QApplication>
 #include <QByteArray>
 #include <QPoint>
 #include <QStringList>
-#include <QTest>
 #include <sys/types.h>
 
 namespace velmora {
 
-// An Xvfb on a display it picks itself (-displayfd), stopped when this object goes. A test with a
-// real drag starts one in its own main(), before the application object exists, and points the
-// xcb platform at it. Such a test skips without a display, except under CI (the `CI` environment
-// variable set), where the setup script installs both tools: there it fails, so that it cannot
-// drop out of a run unseen.
+// An Xvfb on a display it picks itself (-displayfd), stopped when this object goes; for the tests
+// that run a real drag into another process. Start it before the application object exists and
+// point the xcb platform at display() (see useForApplication()).
 class XvfbServer {
 public:
     XvfbServer();
@@ -21,27 +17,14 @@ public:
     XvfbServer(const XvfbServer &) = delete;
     XvfbServer &operator=(const XvfbServer &) = delete;
 
-    // ":<n>", or empty when the server did not come up (or Xvfb or xdotool is missing).
+    // ":<n>", or empty when Xvfb or xdotool is missing or the server did not come up.
     QByteArray display() const { return m_display; }
-    // Why there is no display.
-    QByteArray problem() const { return m_problem; }
-
-    // Sets QT_QPA_PLATFORM and DISPLAY for the server when it is up.
-    void usePlatform() const;
-
-    // Why this process's test cannot run: empty when its server is up.
-    static QByteArray missing();
-
-    // A real-drag test's main(): the server, then the application on it, then the tests.
-    template <typename Test>
-    static int runTests(int argc, char **argv)
-    {
-        XvfbServer xvfb;
-        xvfb.usePlatform();
-        QApplication app(argc, argv);
-        Test test;
-        return QTest::qExec(&test, argc, argv);
-    }
+    // Sets QT_QPA_PLATFORM and DISPLAY for the application about to be made; false without a server.
+    bool useForApplication() const;
+    // Whether this process's application runs on such a server (the tests skip otherwise), and
+    // why not when it does not.
+    static bool inUse();
+    static QByteArray problem();
 
     // xdotool's script of a press on `from`, a move in small steps to `to` and a release there.
     // The pauses leave room for a loaded machine: the drag must have started before the release.
@@ -50,7 +33,6 @@ public:
 private:
     static QByteArray readDisplay(int fd);
 
-    static inline const XvfbServer *s_running = nullptr;
     pid_t m_pid = -1;
     QByteArray m_display;
     QByteArray m_problem;
@@ -58,13 +40,24 @@ private:
 
 } // namespace velmora
 
-// Skips the test function without a display, or fails it under CI.
-#define VELMORA_REQUIRE_XVFB()                                                                                  \
-    do {                                                                                                        \
-        const QByteArray missingDisplay = velmora::XvfbServer::missing();                                      \
-        if (!missingDisplay.isEmpty()) {                                                                        \
-            if (!qEnvironmentVariableIsEmpty("CI"))                                                             \
-                QFAIL(missingDisplay.constData());                                                              \
-            QSKIP(missingDisplay.constData());                                                                  \
-        }                                                                                                       \
+// In a test function: without a private X server it skips, or fails under CI (CI is set).
+#define VELMORA_REQUIRE_XVFB()                                                                                         \
+    do {                                                                                                               \
+        if (!velmora::XvfbServer::inUse()) {                                                                           \
+            const QByteArray message = "needs Xvfb and xdotool: " + velmora::XvfbServer::problem();                    \
+            if (!qEnvironmentVariableIsEmpty("CI"))                                                                    \
+                QFAIL(message.constData());                                                                            \
+            QSKIP(message.constData());                                                                                \
+        }                                                                                                              \
     } while (false)
+
+// The main() of a test that runs on a private X server when Xvfb and xdotool are there.
+#define VELMORA_XVFB_TEST_MAIN(TestObject)                                                                             \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        velmora::XvfbServer xvfb;                                                                                      \
+        xvfb.useForApplication();                                                                                      \
+        QApplication app(argc, argv);                                                                                  \
+        TestObject test;                                                                                               \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }
