@@ -246,22 +246,26 @@ private slots:
     }
 
     // A click on the card before its pane was opened opens it (pinning the window first) and
-    // leaves the hint showing once the pane's own toast has come; after, it only hints.
+    // leaves the hint showing once the pane's own toast has come (and when the pane could not
+    // open); after, it only hints.
     void cardClick_data()
     {
         QTest::addColumn<bool>("pinned");
         QTest::addColumn<bool>("openedBefore");
+        QTest::addColumn<bool>("refused");
         QTest::addColumn<int>("panesOpened");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<bool>("pinnedAfter");
-        QTest::newRow("not opened, window") << false << false << 1 << "status.holdCardToDrag" << true;
-        QTest::newRow("not opened, pinned") << true << false << 1 << "status.holdCardToDrag" << true;
-        QTest::newRow("opened") << false << true << 0 << "status.keepHoldingToDrag" << false;
+        QTest::newRow("not opened, window") << false << false << false << 1 << "status.holdCardToDrag" << true;
+        QTest::newRow("not opened, pinned") << true << false << false << 1 << "status.holdCardToDrag" << true;
+        QTest::newRow("not opened, refused") << false << false << true << 0 << "status.holdCardToDrag" << true;
+        QTest::newRow("opened") << false << true << false << 0 << "status.keepHoldingToDrag" << false;
     }
     void cardClick()
     {
         QFETCH(bool, pinned);
         QFETCH(bool, openedBefore);
+        QFETCH(bool, refused);
         QFETCH(int, panesOpened);
         QFETCH(QString, toast);
         QFETCH(bool, pinnedAfter);
@@ -271,10 +275,12 @@ private slots:
             guide.model->openSettings(guide.model->buildSteps(guide.claude).first().definition);
         guide.sync();
         guide.harness.platform.workspace.clearRecords();
+        guide.harness.platform.workspace.setAcceptsByDefault(!refused);
 
         QTest::mouseClick(guide.stage()->dragCard()->dragRegion(), Qt::LeftButton, {}, QPoint(20, 20));
         guide.harness.advance(0.5);  // past the pinning delay and the pane's toast
-        QCOMPARE(guide.harness.platform.workspace.requestedUrls().size(), panesOpened);
+        QCOMPARE(guide.harness.platform.workspace.openedUrls().size(), panesOpened);
+        QCOMPARE(guide.model->lastOpenError().has_value(), refused);
         QCOMPARE(guide.toast(), guide.model->t(toast));
         QCOMPARE(guide.model->isPinned(), pinnedAfter);
     }

@@ -131,8 +131,11 @@ void StepStageView::cardClicked()
         m_model.flashStatus(m_model.t(QStringLiteral("status.keepHoldingToDrag")));
         return;
     }
-    // The hint follows the pane's own toast, so that it is the one left showing.
-    m_model.guideToSettings(m_step.definition, true, m_model.t(QStringLiteral("status.holdCardToDrag")));
+    // The hint shows at once (also when the pane cannot open) and stands in for the pane's own
+    // toast once it has opened, a moment later when the window pins first.
+    const QString hint = m_model.t(QStringLiteral("status.holdCardToDrag"));
+    m_model.guideToSettings(m_step.definition, true, hint);
+    m_model.flashStatus(hint);
 }
 
 void StepStageView::cardDragEnded(const QStringList &urls, bool accepted)
