@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-// A widget that shows one CapsuleTag at its own size: the guide's small status capsules and chips.
+// A widget that shows one CapsuleTag at its own size, for capsules that stand alone in a layout
+// (status capsules, chips); subclasses set the tag.
 class CapsuleTagWidget : public QWidget {
     Q_OBJECT
 public:
