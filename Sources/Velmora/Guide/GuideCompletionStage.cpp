@@ -30,7 +30,8 @@ GuideCompletionStage::GuideCompletionStage(AppModel &model, const QString &appPa
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(22);
-    column->addSpacing(8);
+    // Free height splits evenly above and below, with at least 8 points above.
+    column->addItem(new QSpacerItem(0, 8, QSizePolicy::Minimum, QSizePolicy::Expanding));
     column->addWidget(m_badge, 0, Qt::AlignHCenter);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(6);
