@@ -4,6 +4,7 @@
 
 #include "AppGuideView.h"
 #include "GuideCentre.h"
+#include "GuideProgressHeaderBar.h"
 #include "HeroAppDragCard.h"
 #include "L10n.h"
 #include "MainWindow.h"
@@ -11,6 +12,7 @@
 #include "RootView.h"
 #include "StepOneSettingsButton.h"
 #include "StepStageView.h"
+#include "TopChromeCapsuleButton.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -153,6 +155,31 @@ private slots:
         QVERIFY(buttons.size() >= 10);
         for (QAccessibleInterface *button : buttons)
             QVERIFY2(!button->text(QAccessible::Name).isEmpty(), button->object()->metaObject()->className());
+
+        // The overview: section titles and counts, every row with its status, the extra-step menu.
+        fixture.guide()->header()->toggle()->click();
+        fixture.sync();
+        texts.clear();
+        buttons.clear();
+        collect(root, texts, buttons);
+        for (const QString &expected :
+             {model.t("guide.sectionDrag"), model.t("guide.sectionTrigger"), QStringLiteral("0 / 3"), QStringLiteral("0 / 2"),
+              L10n::tr("permission.screenRecording.shortTitle", en), model.t("guide.statusCurrent"),
+              model.t("guide.addExtraStep"), model.t("guide.hideChecklist"), model.t("guide.backToCurrentStep")})
+            QVERIFY2(texts.contains(expected), qPrintable(expected + " not in: " + texts.join(" | ")));
+        for (QAccessibleInterface *button : buttons)
+            QVERIFY2(!button->text(QAccessible::Name).isEmpty(), button->object()->metaObject()->className());
+        fixture.guide()->header()->toggle()->click();
+
+        // A trigger step: the card's status capsule, its line under the name and its buttons.
+        model.selectGuideStep(3, fixture.claude, false);
+        fixture.sync();
+        texts.clear();
+        buttons.clear();
+        collect(root, texts, buttons);
+        for (const QString &expected : {model.t("guide.badgeInAppTrigger"), model.t("guide.triggerSubHasPrompt"),
+                                        model.t("guide.copyAndLaunch", {"Claude"}), model.t("common.viewSettings")})
+            QVERIFY2(texts.contains(expected), qPrintable(expected + " not in: " + texts.join(" | ")));
 
         const int last = int(model.buildSteps(fixture.claude).size()) - 1;
         model.selectGuideStep(last, fixture.claude, false);
