@@ -32,6 +32,7 @@ GuideCompletionStage::GuideCompletionStage(AppModel &model, const QString &appPa
     column->setSpacing(22);
     // Free height splits evenly above and below, with at least 8 points above.
     column->addItem(new QSpacerItem(0, 8, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    column->setStretch(0, 1);
     column->addWidget(m_badge, 0, Qt::AlignHCenter);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(6);
