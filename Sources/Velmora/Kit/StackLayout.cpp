@@ -17,12 +17,12 @@ Layout *stack(QWidget *host, int spacing)
 }
 
 template <typename Layout>
-QWidget *stackOf(int spacing, const QList<QWidget *> &items)
+QWidget *stackOf(int spacing, const QList<QWidget *> &items, Qt::Alignment alignment)
 {
     auto *holder = new QWidget;
     Layout *layout = stack<Layout>(holder, spacing);
     for (QWidget *item : items)
-        layout->addWidget(item);
+        layout->addWidget(item, 0, alignment);
     return holder;
 }
 } // namespace
@@ -37,14 +37,14 @@ QVBoxLayout *column(QWidget *host, int spacing)
     return stack<QVBoxLayout>(host, spacing);
 }
 
-QWidget *rowOf(int spacing, const QList<QWidget *> &items)
+QWidget *rowOf(int spacing, const QList<QWidget *> &items, Qt::Alignment alignment)
 {
-    return stackOf<QHBoxLayout>(spacing, items);
+    return stackOf<QHBoxLayout>(spacing, items, alignment);
 }
 
-QWidget *columnOf(int spacing, const QList<QWidget *> &items)
+QWidget *columnOf(int spacing, const QList<QWidget *> &items, Qt::Alignment alignment)
 {
-    return stackOf<QVBoxLayout>(spacing, items);
+    return stackOf<QVBoxLayout>(spacing, items, alignment);
 }
 
 } // namespace velmora::StackLayout

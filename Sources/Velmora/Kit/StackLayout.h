@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <Qt>
 
 class QHBoxLayout;
 class QVBoxLayout;
@@ -13,9 +14,9 @@ namespace StackLayout {
 
 QHBoxLayout *row(QWidget *host, int spacing);
 QVBoxLayout *column(QWidget *host, int spacing);
-// A new widget holding `items` in a row, or in a column.
-QWidget *rowOf(int spacing, const QList<QWidget *> &items);
-QWidget *columnOf(int spacing, const QList<QWidget *> &items);
+// A new widget holding `items` in a row, or in a column, each placed with `alignment`.
+QWidget *rowOf(int spacing, const QList<QWidget *> &items, Qt::Alignment alignment = {});
+QWidget *columnOf(int spacing, const QList<QWidget *> &items, Qt::Alignment alignment = {});
 
 } // namespace StackLayout
 } // namespace velmora
