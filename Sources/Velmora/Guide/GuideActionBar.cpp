@@ -1,7 +1,7 @@
 #include "GuideActionBar.h"
 
 #include "FooterActionButton.h"
-#include "GuideRows.h"
+#include "StackLayout.h"
 #include "KitFont.h"
 #include "OneLineLabel.h"
 #include "VT.h"
@@ -16,8 +16,8 @@ GuideActionBar::GuideActionBar(QWidget *parent)
     , m_previous(new FooterActionButton({}))
     , m_trailing(new FooterActionButton({}))
 {
-    setLeading(GuideRows::rowOf({m_hint, m_leading}, 0));
-    setTrailing(GuideRows::rowOf({m_previous, m_trailing}, 4));
+    setLeading(StackLayout::rowOf(0, {m_hint, m_leading}, Qt::AlignVCenter));
+    setTrailing(StackLayout::rowOf(4, {m_previous, m_trailing}, Qt::AlignVCenter));
     connect(m_leading, &QAbstractButton::clicked, this, [this] { run(m_state.leading); });
     connect(m_previous, &QAbstractButton::clicked, this, [this] { run(m_state.previous); });
     connect(m_trailing, &QAbstractButton::clicked, this, [this] { run(m_state.trailing); });

@@ -1,6 +1,6 @@
 #include "GuideProgressHeaderBar.h"
 
-#include "GuideRows.h"
+#include "StackLayout.h"
 #include "GuideSegmentTrack.h"
 #include "KitFont.h"
 #include "OneLineLabel.h"
@@ -41,16 +41,16 @@ GuideProgressHeaderBar::GuideProgressHeaderBar(QWidget *parent)
     column->setSpacing(7);
 
     auto *top = new QWidget;
-    auto *topRow = GuideRows::rowLayout(top, 8);
+    auto *topRow = StackLayout::row(top, 8);
     auto *readout = new QWidget;
     readout->setFixedHeight(18);
-    auto *readoutRow = GuideRows::rowLayout(readout, 0);
-    auto *defaultRow = GuideRows::rowLayout(m_default, 6);
+    auto *readoutRow = StackLayout::row(readout, 0);
+    auto *defaultRow = StackLayout::row(m_default, 6);
     defaultRow->addWidget(m_progress);
     defaultRow->addWidget(m_separator);
     defaultRow->addWidget(m_enabled);
     defaultRow->addStretch(1);
-    auto *hoverRow = GuideRows::rowLayout(m_hovered, 6);
+    auto *hoverRow = StackLayout::row(m_hovered, 6);
     hoverRow->addWidget(m_position);
     hoverRow->addWidget(m_hoverTitle, 1);
     hoverRow->addWidget(m_hoverStatus);

@@ -2,7 +2,7 @@
 
 #include "AppIconView.h"
 #include "AppModel.h"
-#include "GuideRows.h"
+#include "StackLayout.h"
 #include "KitFont.h"
 #include "L10n.h"
 #include "MenuCapsuleButton.h"
@@ -27,8 +27,8 @@ GuideTopBar::GuideTopBar(AppModel &model, const QString &appPath, QWidget *paren
     , m_more(new MenuCapsuleButton(QStringLiteral("ellipsis")))
     , m_menu(new QMenu(this))
 {
-    setLeading(GuideRows::rowOf({m_back, m_icon, m_name}, 8));
-    setTrailing(GuideRows::rowOf({m_pin, m_more}, 6));
+    setLeading(StackLayout::rowOf(8, {m_back, m_icon, m_name}, Qt::AlignVCenter));
+    setTrailing(StackLayout::rowOf(6, {m_pin, m_more}, Qt::AlignVCenter));
     m_more->setMenu(m_menu);
     connect(m_back, &QAbstractButton::clicked, this, &GuideTopBar::back);
     connect(m_pin, &QAbstractButton::clicked, &m_model, &AppModel::togglePinned);

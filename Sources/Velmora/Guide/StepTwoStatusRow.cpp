@@ -1,6 +1,6 @@
 #include "StepTwoStatusRow.h"
 
-#include "GuideRows.h"
+#include "StackLayout.h"
 #include "KitFont.h"
 #include "L10n.h"
 #include "LivePulseDot.h"
@@ -28,7 +28,7 @@ StepTwoStatusRow::StepTwoStatusRow(QWidget *parent)
     row->setSpacing(7);
     row->addWidget(m_badge);
     row->addWidget(m_title, 1);
-    QHBoxLayout *live = GuideRows::rowLayout(m_live, 4);
+    QHBoxLayout *live = StackLayout::row(m_live, 4);
     live->addWidget(m_dot);
     live->addWidget(m_liveText);
     row->addWidget(m_live);
