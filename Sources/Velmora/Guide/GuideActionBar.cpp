@@ -1,11 +1,10 @@
 #include "GuideActionBar.h"
 
 #include "FooterActionButton.h"
-#include "StackLayout.h"
 #include "KitFont.h"
 #include "OneLineLabel.h"
+#include "StackLayout.h"
 #include "VT.h"
-
 
 namespace velmora {
 

@@ -1,10 +1,10 @@
 #include "GuideProgressHeaderBar.h"
 
-#include "StackLayout.h"
 #include "GuideSegmentTrack.h"
 #include "KitFont.h"
 #include "OneLineLabel.h"
 #include "PlainText.h"
+#include "StackLayout.h"
 #include "TopChromeCapsuleButton.h"
 #include "VT.h"
 

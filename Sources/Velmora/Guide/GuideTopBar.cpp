@@ -2,12 +2,12 @@
 
 #include "AppIconView.h"
 #include "AppModel.h"
-#include "StackLayout.h"
 #include "KitFont.h"
 #include "L10n.h"
 #include "MenuCapsuleButton.h"
 #include "OneLineLabel.h"
 #include "PlainText.h"
+#include "StackLayout.h"
 #include "TopChromeCapsuleButton.h"
 #include "VT.h"
 #include "WindowPinButton.h"

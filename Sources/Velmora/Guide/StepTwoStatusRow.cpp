@@ -1,11 +1,11 @@
 #include "StepTwoStatusRow.h"
 
-#include "StackLayout.h"
 #include "KitFont.h"
 #include "L10n.h"
 #include "LivePulseDot.h"
 #include "OneLineLabel.h"
 #include "PlainText.h"
+#include "StackLayout.h"
 #include "StepTwoBadge.h"
 #include "TopChromeCapsuleButton.h"
 #include "VT.h"
