@@ -25,6 +25,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    const QFont &textFont() const { return m_font; }
+    Qt::Alignment alignment() const { return m_alignment; }
 
 private:
     QString m_text;
