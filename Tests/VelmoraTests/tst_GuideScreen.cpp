@@ -19,6 +19,7 @@
 #include "MultiAppDragRegionView.h"
 #include "DragEventLoop.h"
 #include "OneLineLabel.h"
+#include "RollingTextLabel.h"
 #include "StepChecklistRow.h"
 #include "StepChecklistSection.h"
 #include "StepOneSettingsButton.h"
@@ -418,6 +419,37 @@ private slots:
         guide.sync();
         QVERIFY(!guide.view->showsAllSteps());
         QCOMPARE(guide.stage()->permissionID(), added);
+    }
+
+    // The read-out's figures roll the way the person moved: the step position down after a step
+    // back, the hovered position down after a move to a lower segment; entering the track again
+    // keeps the last direction.
+    void readoutFiguresRoll()
+    {
+        GuideFixture guide;
+        GuideProgressHeaderBar *header = guide.view->header();
+        QTest::keyClick(guide.view.get(), Qt::Key_Right);
+        guide.sync();
+        QVERIFY(!header->progressFigure()->rolledDown());
+        QVERIFY(header->progressFigure()->isRolling());
+        QTest::keyClick(guide.view.get(), Qt::Key_Left);
+        guide.sync();
+        QVERIFY(header->progressFigure()->rolledDown());
+        QCOMPARE(header->progressFigure()->text(), guide.model->t("guide.stepProgress", {1, 5}));
+
+        GuideSegmentTrack *track = header->track();
+        const auto hover = [&](int index) { QTest::mouseMove(track, track->cells().at(index)->geometry().center()); };
+        hover(1);
+        hover(4);
+        QVERIFY(!header->positionFigure()->rolledDown());
+        QCOMPARE(header->positionFigure()->text(), QStringLiteral("5 / 5"));
+        hover(0);
+        QVERIFY(header->positionFigure()->rolledDown());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(track, &leave);
+        hover(2);
+        QVERIFY(header->positionFigure()->rolledDown());
+        QCOMPARE(header->positionFigure()->text(), QStringLiteral("3 / 5"));
     }
 
     // The more menu: open, reveal and copy the path; reset only once a step is granted.

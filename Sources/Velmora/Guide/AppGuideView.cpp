@@ -88,6 +88,7 @@ void AppGuideView::sync()
     header.showingCompletion = m_state.showingCompletion;
     header.completedCount = m_state.completedCount;
     header.showAllSteps = m_state.showAllSteps;
+    header.isForwardNavigation = m_model.stepTransitionDirection().isForward;
     m_header->sync(header, m_state.isPinned, language);
 
     m_centre->sync(m_state);

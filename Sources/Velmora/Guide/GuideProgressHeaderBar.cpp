@@ -4,6 +4,7 @@
 #include "KitFont.h"
 #include "OneLineLabel.h"
 #include "PlainText.h"
+#include "RollingTextLabel.h"
 #include "StackLayout.h"
 #include "TopChromeCapsuleButton.h"
 #include "VT.h"
@@ -21,16 +22,22 @@ OneLineLabel *label(const QColor &color)
     return new OneLineLabel({}, QFont(), color);
 }
 
+// The read-out's figures roll to a new value with the step spring.
+RollingTextLabel *figure(const QColor &color)
+{
+    return new RollingTextLabel(color, Motion::spring(VT::stepSwitchSpring()));
+}
+
 } // namespace
 
 GuideProgressHeaderBar::GuideProgressHeaderBar(QWidget *parent)
     : QWidget(parent)
     , m_default(new QWidget)
-    , m_progress(label(VT::textPrimary()))
+    , m_progress(figure(VT::textPrimary()))
     , m_separator(label(VT::textTertiary()))
-    , m_enabled(label(VT::textSecondary()))
+    , m_enabled(figure(VT::textSecondary()))
     , m_hovered(new QWidget)
-    , m_position(label(VT::textSecondary()))
+    , m_position(figure(VT::textSecondary()))
     , m_hoverTitle(label(VT::textPrimary()))
     , m_hoverStatus(label(VT::textTertiary()))
     , m_toggle(new TopChromeCapsuleButton(QStringLiteral("list.bullet")))
@@ -99,14 +106,15 @@ void GuideProgressHeaderBar::refresh()
     const QLocale locale = lang.locale();
 
     m_progress->setTextFont(KitFont::system(12, QFont::DemiBold, lang));
-    m_progress->setText(m_state.progress.resolved(lang));
+    // The position counts down after a step back; the granted count always counts up.
+    m_progress->roll(m_state.progress.resolved(lang), !m_inputs.isForwardNavigation);
     m_separator->setTextFont(KitFont::system(11.5, QFont::Medium, lang));
     m_separator->setText(QStringLiteral("·"));
     m_enabled->setTextFont(KitFont::system(11.5, QFont::Medium, lang));
-    m_enabled->setText(m_state.enabledCount.resolved(lang));
+    m_enabled->roll(m_state.enabledCount.resolved(lang), false);
     m_enabled->setColor(m_state.hasEnabled ? VT::emerald() : VT::textSecondary());
     // The default read-out keeps its whole width; the room before the toggle gives way.
-    for (OneLineLabel *part : {m_progress, m_separator, m_enabled})
+    for (OneLineLabel *part : std::initializer_list<OneLineLabel *>{m_progress, m_separator, m_enabled})
         part->setMinimumWidth(part->sizeHint().width());
 
     m_hovered->setVisible(m_state.hover.has_value());
@@ -114,7 +122,8 @@ void GuideProgressHeaderBar::refresh()
     if (m_state.hover) {
         const GuideProgressHeaderState::HoverReadout &hover = *m_state.hover;
         m_position->setTextFont(KitFont::system(11.5, QFont::DemiBold, lang));
-        m_position->setText(QStringLiteral("%1 / %2").arg(locale.toString(hover.position), locale.toString(hover.total)));
+        m_position->roll(QStringLiteral("%1 / %2").arg(locale.toString(hover.position), locale.toString(hover.total)),
+                         m_track->hover().countingDown);
         m_hoverTitle->setTextFont(KitFont::system(12, QFont::DemiBold, lang));
         m_hoverTitle->setText(hover.title);
         // In the narrow panel a long title gives way; in the window it keeps its width.

@@ -9,6 +9,7 @@ namespace velmora {
 
 class GuideSegmentTrack;
 class OneLineLabel;
+class RollingTextLabel;
 class TopChromeCapsuleButton;
 
 // The strip at the top of the guide: the read-out of the position and the granted count (or of
@@ -27,6 +28,9 @@ public:
     TopChromeCapsuleButton *toggle() const { return m_toggle; }
     // The read-out's texts as shown, left to right.
     QStringList readout() const;
+    // The step position of the default read-out and the hovered step's position.
+    RollingTextLabel *progressFigure() const { return m_progress; }
+    RollingTextLabel *positionFigure() const { return m_position; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -41,11 +45,11 @@ private:
     std::function<void()> m_onToggle;
 
     QWidget *m_default;
-    OneLineLabel *m_progress;
+    RollingTextLabel *m_progress;
     OneLineLabel *m_separator;
-    OneLineLabel *m_enabled;
+    RollingTextLabel *m_enabled;
     QWidget *m_hovered;
-    OneLineLabel *m_position;
+    RollingTextLabel *m_position;
     OneLineLabel *m_hoverTitle;
     OneLineLabel *m_hoverStatus;
     TopChromeCapsuleButton *m_toggle;

@@ -19,6 +19,7 @@ struct GuideProgressHeaderState {
         bool showingCompletion = false;
         int completedCount = 0;
         bool showAllSteps = false;
+        bool isForwardNavigation = true;  // the last step change went forward
         std::optional<int> hoveredIndex;
     };
     struct HoverReadout {
