@@ -25,8 +25,10 @@ if(VELMORA_SANITIZE OR VELMORA_FUZZ)
   endif()
   # Leaks inside third-party libraries (not ours) are listed in this file, narrowly.
   set(suppressions ${PROJECT_SOURCE_DIR}/tools/lsan-suppressions.txt)
+  # A smaller quarantine of freed memory than the default 256 MiB: with many small allocations its
+  # overhead alone grew a long fuzz run past its memory limit.
   set(VELMORA_SANITIZER_ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1"
+    "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:quarantine_size_mb=64"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
     "LSAN_OPTIONS=suppressions=${suppressions}:print_suppressions=0")
 endif()

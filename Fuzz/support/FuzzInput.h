@@ -32,6 +32,29 @@ inline QList<QByteArray> splitInput(const uint8_t *data, size_t size, int count)
     return pieces;
 }
 
+// A document made deep from a small input of three pieces (see splitInput): the first, the second
+// repeated until the whole holds about `bytes`, then the third. Nesting attacks need a depth that
+// mutations alone seldom reach. Empty unless the input has three pieces and a non-empty second.
+inline QByteArray repeatedMiddle(const uint8_t *data, size_t size, qsizetype bytes = 3 * 1024 * 1024)
+{
+    const QList<QByteArray> pieces = splitInput(data, size, 3);
+    const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (input.count(QByteArrayLiteral("\n----\n")) < 2 || pieces[1].isEmpty())
+        return {};
+    return pieces[0] + pieces[1].repeated(qMax<qsizetype>(1, bytes / pieces[1].size())) + pieces[2];
+}
+
+inline QByteArray wholeInput(const uint8_t *data, size_t size);
+
+// Hands `read` the input as it is and, when it has three pieces, the deep document made of it.
+template <typename Read>
+void readPlainAndDeep(const uint8_t *data, size_t size, Read read)
+{
+    read(wholeInput(data, size));
+    if (const QByteArray deep = repeatedMiddle(data, size); !deep.isEmpty())
+        read(deep);
+}
+
 inline QByteArray wholeInput(const uint8_t *data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
