@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) in build-fuzz
-# and runs each for SECONDS (default 60) over its seed corpus in Fuzz/corpus/<target>, plus what
+# and runs each for SECONDS (default 60) over its seed corpus in Fuzz/corpus/<target> (with the
+# tokens of Fuzz/dictionaries/<target>.dict, where there is one), plus what
 # earlier runs found in build-fuzz/fuzz-corpus/<target>. Fails when any target finds a crash, a
 # leak, undefined behaviour, a hang or runaway memory; the input is left in
 # build-fuzz/fuzz-artifacts/<target>/ and the run's log in build-fuzz/fuzz-logs/<target>.log.
@@ -32,6 +33,7 @@ run_one() {
   local options=(-max_len=4194304 -timeout=30 -rss_limit_mb=2048 -max_total_time="$seconds"
                  -print_final_stats=1 -artifact_prefix="$artifacts")
   [[ -z ${VELMORA_FUZZ_SEED:-} ]] || options+=(-seed="$VELMORA_FUZZ_SEED")
+  [[ ! -f Fuzz/dictionaries/$target.dict ]] || options+=(-dict="Fuzz/dictionaries/$target.dict")
   local started=$SECONDS status=0
   "$build/bin/$target" "${options[@]}" "$work" "Fuzz/corpus/$target" >"$log" 2>&1 || status=$?
   local runs
