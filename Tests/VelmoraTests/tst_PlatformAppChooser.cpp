@@ -17,7 +17,7 @@ using namespace velmora;
 
 namespace {
 
-// Runs `drive` on the open panel once it shows and its three bundles are listed; gives up
+// Runs `drive` on the open panel once it shows and its three bundles are listed in order; gives up
 // (cancels the panel) after five seconds.
 void whenPanelIsReady(const QString &folder, std::function<void(QFileDialog *, QAbstractItemView *, QFileSystemModel *)> drive)
 {
@@ -39,6 +39,10 @@ void whenPanelIsReady(const QString &folder, std::function<void(QFileDialog *, Q
         }
         auto *model = dialog ? dialog->findChild<QFileSystemModel *>() : nullptr;
         if (!view || !model || model->rowCount(model->index(folder)) < 3)
+            return;
+        // The model sorts a moment after listing; a Shift+click range needs the listed order.
+        const auto row = [&](const char *name) { return model->index(folder + u'/' + QLatin1String(name)).row(); };
+        if (!(row("Alpha.app") < row("Beta.app") && row("Beta.app") < row("Gamma.app")))
             return;
         poll->stop();
         poll->deleteLater();
