@@ -24,6 +24,9 @@ set -a
 # shellcheck disable=SC1091
 . "$build/sanitizer.env"
 set +a
+# Fake stack frames for use-after-return detection pile up over a long run (about 13 KB an input),
+# until the run fails on its memory limit; the tests keep the check.
+ASAN_OPTIONS+=:detect_stack_use_after_return=0
 
 # Up to a few MiB per input, so that nesting and size attacks are within reach; one slow input or
 # a run that holds too much memory counts as a failure.
