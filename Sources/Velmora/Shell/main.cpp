@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "ModelEnvironment.h"
 #include "FileDialogAppChooser.h"
+#include "FirstFrameProbe.h"
 #include "SingleInstance.h"
 #include "DarkGlassBackdrop.h"
 #include "VT.h"
@@ -94,6 +95,7 @@ int main(int argc, char *argv[])
     });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { AppIconCache::shared().stopBackgroundWork(); });
 
+    FirstFrameProbe::installIfRequested(window);
     window.show();
     AppDelegate::openDocuments(documents);
     return app.exec();
