@@ -1,10 +1,9 @@
 #include "AgentCatalog.h"
 
+#include "AgentMatcher.h"
 #include "AppCatalog.h"
 #include "AppNameOrder.h"
 #include "AppPath.h"
-#include "BundleBaseName.h"
-#include "Glob.h"
 
 #include <QHash>
 #include <QSet>
@@ -65,16 +64,6 @@ QStringList united(const QStringList &builtIn, const QStringList &extra)
     return patterns;
 }
 
-bool isAgent(const InstalledApp &app, const AgentPatternSet &patterns)
-{
-    if (app.bundleIdentifier && !app.bundleIdentifier->isEmpty()
-        && Glob::matchesAny(patterns.bundleIDPatterns, *app.bundleIdentifier))
-        return true;
-    // A pattern that matches the name or the file stem: either list succeeding is the same test.
-    return Glob::matchesAny(patterns.namePatterns, app.name)
-        || Glob::matchesAny(patterns.namePatterns, bundleBaseName(app.url));
-}
-
 } // namespace
 
 const AgentPatternSet &defaultPatterns()
@@ -98,7 +87,7 @@ bool isAutoDetectedAgent(const InstalledApp &app, const std::optional<PresetConf
 
 bool isAutoDetectedAgent(const InstalledApp &app, const AgentPatternSet &patterns)
 {
-    return isAgent(app, patterns);
+    return AgentMatcher::shared(patterns)->isAgent(app);
 }
 
 QList<InstalledApp> resolveShelfApps(const QList<InstalledApp> &allApps, const std::optional<PresetConfig> &config,
@@ -121,14 +110,14 @@ QList<InstalledApp> resolveShelfApps(const QList<InstalledApp> &allApps, const s
             indexByIdentity.insert(identities.last(), i);
     }
 
-    const AgentPatternSet patterns = effectivePatterns(config);
+    const std::shared_ptr<const AgentMatcher> matcher = AgentMatcher::shared(effectivePatterns(config));
     QList<InstalledApp> shelf;
     QSet<QString> included;
     for (qsizetype i = 0; i < allApps.size(); ++i) {
         const QString &identity = identities[i];
         if (indexByIdentity.value(identity) != i || hidden.contains(identity))
             continue;
-        if (isAgent(allApps[i], patterns)) {
+        if (matcher->isAgent(allApps[i])) {
             shelf.append(allApps[i]);
             included.insert(identity);
         }
