@@ -101,13 +101,20 @@ QList<InstalledApp> resolveShelfApps(const QList<InstalledApp> &allApps, const s
     for (const QString &path : state.hiddenPaths)
         hidden.insert(standardizedPath(path));
 
+    // The first occurrence of each identity counts; one hash lookup per application.
     QHash<QString, qsizetype> indexByIdentity;
+    indexByIdentity.reserve(allApps.size());
     QList<QString> identities;
     identities.reserve(allApps.size());
+    std::vector<bool> isFirst(size_t(allApps.size()), false);
     for (qsizetype i = 0; i < allApps.size(); ++i) {
         identities.append(allApps[i].id());
-        if (!indexByIdentity.contains(identities.last()))  // the first occurrence counts
-            indexByIdentity.insert(identities.last(), i);
+        const qsizetype known = indexByIdentity.size();
+        qsizetype &index = indexByIdentity[identities.last()];
+        if (indexByIdentity.size() != known) {
+            index = i;
+            isFirst[size_t(i)] = true;
+        }
     }
 
     const std::shared_ptr<const AgentMatcher> matcher = AgentMatcher::shared(effectivePatterns(config));
@@ -115,7 +122,7 @@ QList<InstalledApp> resolveShelfApps(const QList<InstalledApp> &allApps, const s
     QSet<QString> included;
     for (qsizetype i = 0; i < allApps.size(); ++i) {
         const QString &identity = identities[i];
-        if (indexByIdentity.value(identity) != i || hidden.contains(identity))
+        if (!isFirst[size_t(i)] || hidden.contains(identity))
             continue;
         if (matcher->isAgent(allApps[i])) {
             shelf.append(allApps[i]);

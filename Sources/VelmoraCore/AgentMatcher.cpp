@@ -27,7 +27,11 @@ bool AgentMatcher::isAgent(const InstalledApp &app) const
     if (app.bundleIdentifier && !app.bundleIdentifier->isEmpty() && GlobPattern::anyMatches(m_bundleIDs, *app.bundleIdentifier))
         return true;
     // A pattern that matches the name or the file stem: either list succeeding is the same test.
-    return GlobPattern::anyMatches(m_names, app.name) || GlobPattern::anyMatches(m_names, bundleBaseName(app.url));
+    // The stem is usually the name itself, which needs no second try.
+    if (GlobPattern::anyMatches(m_names, app.name))
+        return true;
+    const QString stem = bundleBaseName(app.url);
+    return stem != app.name && GlobPattern::anyMatches(m_names, stem);
 }
 
 } // namespace velmora

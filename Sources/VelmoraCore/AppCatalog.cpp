@@ -161,13 +161,26 @@ QList<InstalledApp> scan(const QStringList &roots)
 
 QList<InstalledApp> recentlyChanged(const QList<InstalledApp> &apps, qsizetype limit)
 {
-    QList<InstalledApp> sorted = apps;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const InstalledApp &a, const InstalledApp &b) {
-        return a.recencyDate() > b.recencyDate();
-    });
-    if (limit >= 0 && sorted.size() > limit)
-        sorted.resize(limit);
-    return sorted;
+    // Only the first few are wanted: they are selected rather than the whole catalogue sorted,
+    // each date worked out once; the position breaks ties, as a stable sort would keep them.
+    struct Key {
+        QDateTime date;
+        qsizetype index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(apps.size()));
+    for (qsizetype i = 0; i < apps.size(); ++i)
+        keys.push_back(Key{apps[i].recencyDate(), i});
+    const auto newer = [](const Key &a, const Key &b) {
+        return a.date > b.date || (!(b.date > a.date) && a.index < b.index);
+    };
+    const qsizetype count = limit >= 0 ? std::min(limit, apps.size()) : apps.size();
+    std::partial_sort(keys.begin(), keys.begin() + count, keys.end(), newer);
+    QList<InstalledApp> recent;
+    recent.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        recent.append(apps[keys[size_t(i)].index]);
+    return recent;
 }
 
 } // namespace AppCatalog

@@ -294,8 +294,10 @@ void AppModel::reloadConfig()
     State::Batch batch(*d);
     try {
         PresetStore::LoadResult result = PresetStore::load();
-        if (d->set(d->config, std::optional<PresetConfig>(std::move(result.config)), &AppModel::configChanged))
+        if (d->set(d->config, std::optional<PresetConfig>(std::move(result.config)), &AppModel::configChanged)) {
             d->expectationsByPath.clear();
+            ++d->configGeneration;
+        }
         d->set(d->configWarning, result.warning, &AppModel::configWarningChanged);
         d->set(d->usingUserConfigOverride, result.usingUserOverride, &AppModel::usingUserConfigOverrideChanged);
         const QList<PermissionDefinition> drag = dragPermissions();

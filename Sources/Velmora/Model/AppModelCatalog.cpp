@@ -59,6 +59,8 @@ QStringList appBundlesAmong(const QStringList &paths)
 struct ScanResult {
     QList<InstalledApp> apps;
     DeclarationsByPath declarations;
+    AppExpectations expectations;  // for the configuration of `configGeneration`
+    quint64 configGeneration = 0;
 };
 
 struct SignatureResult {
@@ -70,18 +72,43 @@ struct SignatureResult {
 
 // --- Private steps
 
-void AppModel::State::rebuildDerivedCaches()
+void AppModel::State::rebuildDerivedCaches(bool catalogueChanged)
 {
     QList<InstalledApp> shelf = AgentCatalog::resolveShelfApps(apps, config, shelfState);
     QSet<QString> shelfIDs;
     shelfIDs.reserve(shelf.size());
     for (const InstalledApp &app : shelf)
         shelfIDs.insert(app.id());
-    set(agentApps, std::move(shelf), &AppModel::agentAppsChanged);
+    const bool shelfChanged = set(agentApps, std::move(shelf), &AppModel::agentAppsChanged);
     agentAppIDs = std::move(shelfIDs);
+    if (!catalogueChanged && !shelfChanged)
+        return;
     liveCandidatesStale = true;
     set(recentApps, AppCatalog::recentlyChanged(apps, recentAppsLimit), &AppModel::recentAppsChanged);
     rebuildProgressCache();
+}
+
+QStringList AppModel::State::iconPriorityPaths() const
+{
+    QStringList paths;
+    QSet<QString> listed;
+    const auto add = [&](const InstalledApp &app) {
+        const QString identity = app.id();
+        if (!listed.contains(identity)) {
+            listed.insert(identity);
+            paths.append(identity);
+        }
+    };
+    for (const InstalledApp &app : agentApps)
+        add(app);
+    QSet<QString> recent;
+    for (const InstalledApp &app : recentApps)
+        recent.insert(app.id());
+    for (const InstalledApp &app : apps) {
+        if (recent.contains(app.id()))
+            add(app);
+    }
+    return paths;
 }
 
 void AppModel::State::refreshDeclarationsCache()
@@ -90,10 +117,17 @@ void AppModel::State::refreshDeclarationsCache()
         return;
     executor().startTask(
         model, Executor::Priority::Utility,
-        [apps = apps, mappings = mappings()] { return quickDeclarationsOf(apps, mappings); },
-        [this](DeclarationsByPath declarations) {
+        [apps = apps, mappings = mappings(), config = *config, generation = configGeneration] {
+            ScanResult result;
+            result.declarations = quickDeclarationsOf(apps, mappings);
+            result.expectations = expectationsOf(apps, result.declarations, config);
+            result.configGeneration = generation;
+            return result;
+        },
+        [this](ScanResult result) {
             Batch batch(*this);
-            set(declarationsByPath, std::move(declarations), &AppModel::declarationsByPathChanged);
+            adoptExpectations(std::move(result.expectations), result.configGeneration);
+            set(declarationsByPath, std::move(result.declarations), &AppModel::declarationsByPathChanged);
             rebuildProgressCache();
         });
 }
@@ -104,12 +138,9 @@ void AppModel::State::applyScan(const QList<InstalledApp> &scanned, const Declar
     set(isScanning, false, &AppModel::isScanningChanged);
 
     QSet<QString> scannedIDs;
-    QStringList iconPaths;
     scannedIDs.reserve(scanned.size());
-    for (const InstalledApp &app : scanned) {
+    for (const InstalledApp &app : scanned)
         scannedIDs.insert(app.id());
-        iconPaths.append(app.id());
-    }
 
     // Announce the newest application not seen before; the first result only learns what exists.
     if (!initial && !knownPaths.isEmpty()) {
@@ -124,11 +155,11 @@ void AppModel::State::applyScan(const QList<InstalledApp> &scanned, const Declar
             set(notice, std::optional<NewAppNotice>(NewAppNotice{QUuid::createUuid(), *newest}), &AppModel::noticeChanged);
     }
     knownPaths = std::move(scannedIDs);
-    set(apps, scanned, &AppModel::appsChanged);
-    set(declarationsByPath, declarations, &AppModel::declarationsByPathChanged);
-    rebuildDerivedCaches();
+    const bool appsChanged = set(apps, scanned, &AppModel::appsChanged);
+    const bool declarationsChanged = set(declarationsByPath, declarations, &AppModel::declarationsByPathChanged);
+    rebuildDerivedCaches(appsChanged || declarationsChanged);
     if (env.prewarmIcons)
-        env.prewarmIcons(iconPaths);
+        env.prewarmIcons(iconPriorityPaths());
 }
 
 void AppModel::State::reinspectCurrentApp()
@@ -179,14 +210,20 @@ void AppModel::refreshCatalog(bool initial)
     // Scans are not serialised: each applies its own result, in the order they finish.
     d->executor().startTask(
         this, Executor::Priority::UserInitiated,
-        [roots = d->env.appRoots.value_or(AppCatalog::defaultRoots()), mappings = d->mappings()] {
+        [roots = d->env.appRoots.value_or(AppCatalog::defaultRoots()), mappings = d->mappings(), config = d->config,
+         generation = d->configGeneration] {
             ScanResult result;
             result.apps = AppCatalog::scan(roots);
             result.declarations = quickDeclarationsOf(result.apps, mappings);
+            // The gap analysis of every app here, so that the main thread only counts marks.
+            if (config)
+                result.expectations = State::expectationsOf(result.apps, result.declarations, *config);
+            result.configGeneration = generation;
             return result;
         },
         [this, initial](ScanResult result) {
             State::Batch applyBatch(*d);
+            d->adoptExpectations(std::move(result.expectations), result.configGeneration);
             d->applyScan(result.apps, result.declarations, initial);
         });
 }

@@ -85,6 +85,22 @@ void AppModel::State::commitGrants(GrantLogState edited)
     rebuildProgressCache();
 }
 
+namespace {
+
+// The expected permission ids of an application, without marks.
+QStringList analyzedExpectedIDs(const InstalledApp &app, const QList<UsageDeclaration> &declarations,
+                                const PresetConfig &config)
+{
+    const AppPermissionGap gap =
+        PermissionGapAnalyzer::analyze(app, declarations, config, GrantLogState(), GapCoverageScope::coreAndInfoPlist);
+    QStringList ids;
+    for (const PermissionDefinition &definition : gap.expected)
+        ids.append(definition.id);
+    return ids;
+}
+
+} // namespace
+
 const QStringList &AppModel::State::expectedIDs(const QString &identity, const InstalledApp &app,
                                                 QHash<QString, Expectation> &previous)
 {
@@ -92,12 +108,32 @@ const QStringList &AppModel::State::expectedIDs(const QString &identity, const I
     auto reusable = previous.find(identity);
     if (reusable != previous.end() && reusable->app == app && reusable->declarations == declarations)
         return expectationsByPath.insert(identity, std::move(*reusable))->expectedIDs;
-    const AppPermissionGap gap = PermissionGapAnalyzer::analyze(app, declarations, *config, GrantLogState(),
-                                                                GapCoverageScope::coreAndInfoPlist);
-    QStringList ids;
-    for (const PermissionDefinition &definition : gap.expected)
-        ids.append(definition.id);
+    QStringList ids = analyzedExpectedIDs(app, declarations, *config);
     return expectationsByPath.insert(identity, Expectation{app, std::move(declarations), std::move(ids)})->expectedIDs;
+}
+
+AppModel::State::Expectations AppModel::State::expectationsOf(const QList<InstalledApp> &apps,
+                                                              const QHash<QString, QList<UsageDeclaration>> &declarations,
+                                                              const PresetConfig &config)
+{
+    Expectations expectations;
+    expectations.reserve(apps.size());
+    for (const InstalledApp &app : apps) {
+        const QString identity = app.id();
+        if (expectations.contains(identity))
+            continue;
+        const QList<UsageDeclaration> appDeclarations = declarations.value(identity);
+        expectations.insert(identity, Expectation{app, appDeclarations, analyzedExpectedIDs(app, appDeclarations, config)});
+    }
+    return expectations;
+}
+
+void AppModel::State::adoptExpectations(Expectations expectations, quint64 generation)
+{
+    if (generation != configGeneration)
+        return;
+    for (auto it = expectations.begin(); it != expectations.end(); ++it)
+        expectationsByPath.insert(it.key(), std::move(it.value()));
 }
 
 void AppModel::State::rebuildProgressCache()

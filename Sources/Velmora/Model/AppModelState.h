@@ -17,6 +17,14 @@
 
 namespace velmora {
 
+// What the gap analysis expects of one application, with what it was worked out from.
+struct AppExpectation {
+    InstalledApp app;
+    QList<UsageDeclaration> declarations;
+    QStringList expectedIDs;
+};
+using AppExpectations = QHash<QString, AppExpectation>;  // by app identity
+
 struct AppModel::State {
     explicit State(AppModel *owner) : model(owner) {}
 
@@ -60,12 +68,12 @@ struct AppModel::State {
     // The expected permission ids of each application, as the gap analysis gives them without
     // marks; kept while the app record, its declarations and the configuration stay the same, so
     // that a change of marks only recounts.
-    struct Expectation {
-        InstalledApp app;
-        QList<UsageDeclaration> declarations;
-        QStringList expectedIDs;
-    };
-    QHash<QString, Expectation> expectationsByPath;
+    using Expectation = AppExpectation;
+    using Expectations = AppExpectations;
+    Expectations expectationsByPath;
+    // Counts the configurations loaded, so that expectations worked out in the background for one
+    // are never taken for another.
+    quint64 configGeneration = 0;
     StepTransitionDirection stepTransitionDirection;
     std::unique_ptr<AgentShelfStore> shelfStore;
     std::unique_ptr<GrantLogStore> grantStore;
@@ -141,7 +149,13 @@ struct AppModel::State {
     void flashStatus(const QString &text);
 
     // Catalogue (AppModelCatalog.cpp).
-    void rebuildDerivedCaches();
+    // The shelf, the recent list and the progress counts, from the catalogue, the configuration,
+    // the shelf state and the marks. Without a change of the catalogue (a rescan that found the
+    // same) only the shelf is worked out again: its pinned bundles outside the catalogue are read
+    // from disk.
+    void rebuildDerivedCaches(bool catalogueChanged = true);
+    // The identities whose icons are prepared ahead: the shelf, then the recent apps.
+    QStringList iconPriorityPaths() const;
     void refreshDeclarationsCache();
     void applyScan(const QList<InstalledApp> &scanned, const QHash<QString, QList<UsageDeclaration>> &declarations,
                    bool initial);
@@ -153,6 +167,13 @@ struct AppModel::State {
 
     // Guide (AppModelGuide.cpp).
     void rebuildProgressCache();
+    // The expectations of these applications, by identity; any thread (the scan works them out
+    // in the background, so that applying it only counts marks).
+    static Expectations expectationsOf(const QList<InstalledApp> &apps,
+                                       const QHash<QString, QList<UsageDeclaration>> &declarations,
+                                       const PresetConfig &config);
+    // Keeps expectations worked out for the current configuration, for the next progress rebuild.
+    void adoptExpectations(Expectations expectations, quint64 generation);
     const QStringList &expectedIDs(const QString &identity, const InstalledApp &app,
                                    QHash<QString, Expectation> &previous);
     // Publishes the edited marks, saves them and recounts the progress.
