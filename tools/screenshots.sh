@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the demo under a virtual X display and saves a picture of every route, normal and
-# pinned, into a folder that it prints at the end, and three moments: the status toast, the drop
-# overlay under a real file drag, each from a fresh demo state. Usage: tools/screenshots.sh [output folder]
+# pinned, into a folder that it prints at the end, and these moments: the status toast, the drop
+# overlay under a real file drag, the primary menu open (normal and pinned), each from a fresh
+# demo state. Usage: tools/screenshots.sh [output folder]
 # (default build/screenshots). Extra app options may follow after `--`, e.g. `-- --lang ja`.
 # No window manager runs: without one the app places its window (normal or pinned) itself.
 set -euo pipefail
@@ -73,6 +74,15 @@ hover_file_drag() {
   done
   sleep 0.6
 }
+open_menu() {
+  # The primary-menu button ends the top bar: 14 points in from the right edge, 26 wide.
+  settle
+  local X Y WIDTH HEIGHT WINDOW SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + WIDTH - 27)) $((Y + 20)) click 1
+  sleep 0.6
+}
+close_menu() { xdotool key Escape || true; }
 end_file_drag() {
   xdotool key Escape mouseup 1 || true
   kill "$drag_pid" 2>/dev/null || true
@@ -111,5 +121,7 @@ done
 read -r -a options <<<"--mode byApp --select $guide_app"
 shoot app-guide-toast show_toast true "${options[@]}" || status=1
 shoot home-drop-overlay hover_file_drag end_file_drag --mode home || status=1
+shoot home-menu open_menu close_menu --mode home || status=1
+shoot home-menu-pinned open_menu close_menu --mode home --pinned || status=1
 echo "screenshots: written to $out"
 exit $status

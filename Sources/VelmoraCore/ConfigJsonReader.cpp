@@ -3,8 +3,6 @@
 #include "PresetStoreError.h"
 
 #include <QJsonArray>
-#include <cmath>
-#include <limits>
 
 namespace velmora {
 
@@ -96,14 +94,15 @@ bool ConfigJsonReader::requiredBool(const QString &key) const
     return required(key, QJsonValue::Bool).toBool();
 }
 
-int ConfigJsonReader::requiredInteger(const QString &key) const
+qint64 ConfigJsonReader::requiredInteger(const QString &key) const
 {
-    const double number = required(key, QJsonValue::Double).toDouble();
-    // A whole number written with a fraction of zero (1.0) counts as that integer.
-    if (std::trunc(number) != number || number < std::numeric_limits<int>::min()
-        || number > std::numeric_limits<int>::max())
-        fail(keyPath(key), QStringLiteral("expected an integer, found %1").arg(number));
-    return int(number);
+    const QJsonValue value = required(key, QJsonValue::Double);
+    // Any whole number of 64 bits, also one written with a fraction of zero (1.0) or an exponent;
+    // Qt answers the fallback for anything else, so two fallbacks that differ tell it apart.
+    const qint64 integer = value.toInteger(0);
+    if (integer != value.toInteger(1))
+        fail(keyPath(key), QStringLiteral("expected an integer, found %1").arg(value.toDouble()));
+    return integer;
 }
 
 QStringList ConfigJsonReader::stringList(const QJsonValue &array, const QString &path)

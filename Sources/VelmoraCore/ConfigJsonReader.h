@@ -23,7 +23,7 @@ public:
     QString requiredString(const QString &key) const;
     std::optional<QString> optionalString(const QString &key) const;
     bool requiredBool(const QString &key) const;
-    int requiredInteger(const QString &key) const;
+    qint64 requiredInteger(const QString &key) const;
     QStringList requiredStringList(const QString &key) const;
     std::optional<QStringList> optionalStringList(const QString &key) const;
     QHash<QString, QString> requiredStringMap(const QString &key) const;

@@ -11,9 +11,9 @@ namespace velmora {
 
 // A JSON list of past guide sessions, newest first; the caller chooses the file. load() never
 // fails (a missing, unreadable or malformed file gives an empty list, and one that exists but
-// cannot be decoded is moved aside to "<name>.damaged" by the next save); save() throws CoreError
-// and the previous file then stays as it was. append holds the lock across its read and its
-// write, so concurrent appends through one store lose nothing.
+// cannot be decoded is moved aside to a new "<name>.damaged…" copy by the next save); save()
+// throws CoreError and the previous file then stays as it was. append holds the lock across its
+// read and its write, so concurrent appends through one store lose nothing.
 class HistoryStore : public JsonStateStore<QList<HistoryRecord>> {
 public:
     static constexpr qsizetype maxRecords = 500;

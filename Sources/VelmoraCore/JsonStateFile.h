@@ -9,15 +9,18 @@
 namespace velmora {
 
 // One JSON state file of ours. Reading never fails; a file that exists but cannot be read or
-// decoded is remembered as damaged and moved aside to "<name>.damaged" by the next save, so the
-// user's data is never silently overwritten. Not thread-safe: the owning store holds its lock
-// across a whole load or save.
+// decoded (also a pipe, a device or a file above maxBytes) is remembered as damaged and moved
+// aside to a new "<name>.damaged", "<name>.damaged-2", ... by the next save, so the user's data is
+// never silently overwritten and no older copy is ever replaced. The first read also removes
+// what a save killed half-way left behind: our own "<name>.XXXXXX" temporary files. Not
+// thread-safe: the owning store holds its lock across a whole load or save.
 class JsonStateFile {
 public:
+    static constexpr qsizetype maxBytes = 8 * 1024 * 1024;
+
     explicit JsonStateFile(QString path);
 
     const QString &path() const { return m_path; }
-    QString damagedPath() const { return m_path + QStringLiteral(".damaged"); }
 
     // The parsed document, or none when the file is missing (not damaged) or undecodable (damaged).
     std::optional<QJsonValue> read();
@@ -41,8 +44,8 @@ public:
     }
     bool isDamaged() const { return m_damaged; }
 
-    // Creates the folder, moves a damaged file aside, writes atomically. Throws CoreError; a failed
-    // write leaves the previous file as it was.
+    // Creates the folder, moves a damaged file aside, writes atomically. Throws CoreError naming
+    // the file and the reason; a failed write leaves the previous file as it was.
     void write(const QJsonValue &value);
 
     // Pretty-printed, keys sorted, forward slashes escaped.
@@ -53,8 +56,12 @@ public:
     static std::optional<QStringList> pathList(const QJsonValue &value);
 
 private:
+    void moveDamagedFileAside();
+    void removeLeftoverTemporaryFiles();
+
     QString m_path;
     bool m_damaged = false;
+    bool m_leftoversRemoved = false;
 };
 
 } // namespace velmora

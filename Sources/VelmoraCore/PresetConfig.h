@@ -18,7 +18,7 @@ namespace velmora {
 // The whole preset configuration ("presets.json"): the permission catalogue, the Info.plist key
 // mappings, the presets, the per-application hints and the extra agent patterns.
 struct PresetConfig {
-    int version = 0;
+    qint64 version = 0;
     std::optional<QString> settingsURLPrefix;
     std::optional<QString> legacySettingsURLPrefix;
     QList<PermissionDefinition> permissions;

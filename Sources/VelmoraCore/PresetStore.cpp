@@ -4,6 +4,8 @@
 #include "CoreError.h"
 #include "L10n.h"
 #include "PresetStoreError.h"
+#include "RegularFileReader.h"
+#include "StrictJsonSyntax.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,16 +78,10 @@ std::optional<QString> existingFile(const QString &path)
 
 QByteArray readWholeFile(const QString &path)
 {
-    // Opening a folder fails without a useful reason, so name it.
-    if (QFileInfo(path).isDir())
-        throwReadError(path, QFileDevice::OpenError, QStringLiteral("is a folder, not a file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throwReadError(path, int(file.error()), file.errorString());
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throwReadError(path, int(file.error()), file.errorString());
-    return data;
+    RegularFileReader::Result file = RegularFileReader::read(path);
+    if (!file.isRead())
+        throwReadError(path, int(file.status), file.reason);
+    return std::move(file.data);
 }
 
 QString requireBundledConfigURL()
@@ -134,6 +130,10 @@ std::optional<QString> PresetStore::bundledConfigURL()
 
 PresetConfig PresetStore::decode(const QByteArray &data)
 {
+    // Qt's reader lets some broken text through; a user's copy must not load half-broken.
+    if (const auto syntaxError = StrictJsonSyntax::check(data))
+        throw PresetStoreError::invalidConfig(
+            QStringLiteral("JSON syntax error at offset %1: %2").arg(syntaxError->offset).arg(syntaxError->problem));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError)

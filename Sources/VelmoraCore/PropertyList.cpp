@@ -1,13 +1,12 @@
 #include "PropertyList.h"
 
-#include <QFileInfo>
-
 #include "BinaryPropertyListCheck.h"
 #include "OldStylePropertyList.h"
 #include "PropertyListError.h"
+#include "RegularFileReader.h"
+#include "XmlPropertyListCheck.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QTimeZone>
 #include <cstdlib>
 #include <plist/plist.h>
@@ -19,48 +18,6 @@ namespace {
 [[noreturn]] void malformed(const QString &what)
 {
     throw propertyListError(PropertyListErrorCode::Malformed, what);
-}
-
-bool startsWithElementName(QByteArrayView rest, QByteArrayView name)
-{
-    if (!rest.startsWith(name))
-        return false;
-    if (rest.size() == name.size())
-        return true;
-    const char next = rest[name.size()];
-    return next == '>' || next == '/' || next == ' ' || next == '\t' || next == '\r' || next == '\n';
-}
-
-// libplist's XML reader recurses once per open <dict> or <array>; deep input would overflow
-// the stack, so the nesting is measured first.
-void checkXmlNesting(QByteArrayView xml)
-{
-    int depth = 0;
-    qsizetype i = 0;
-    auto skipPast = [&](QByteArrayView terminator) {
-        const qsizetype end = xml.indexOf(terminator, i);
-        i = end < 0 ? xml.size() : end + terminator.size();
-    };
-    while ((i = xml.indexOf('<', i)) >= 0) {
-        const QByteArrayView rest = xml.sliced(i);
-        if (rest.startsWith("<!--")) {
-            skipPast("-->");
-        } else if (rest.startsWith("<![CDATA[")) {
-            skipPast("]]>");
-        } else if (rest.startsWith("</")) {
-            if (startsWithElementName(rest.sliced(2), "dict") || startsWithElementName(rest.sliced(2), "array"))
-                depth = qMax(0, depth - 1);
-            ++i;
-        } else if (startsWithElementName(rest.sliced(1), "dict") || startsWithElementName(rest.sliced(1), "array")) {
-            const qsizetype close = xml.indexOf('>', i);
-            const bool selfClosing = close > 0 && xml[close - 1] == '/';
-            if (!selfClosing && ++depth > PropertyList::maxNestingDepth)
-                throw propertyListTooDeepError();
-            i = close < 0 ? xml.size() : close + 1;
-        } else {
-            ++i;
-        }
-    }
 }
 
 QDateTime referenceDate()
@@ -241,7 +198,7 @@ QVariant PropertyList::parse(const QByteArray &data)
         const QByteArray xml = text.toUtf8();
         if (xml.contains('\0'))
             malformed(QStringLiteral("The XML property list contains a NUL character."));
-        checkXmlNesting(xml);
+        checkXmlPropertyList(xml);
         return parseWithLibplist(xml);
     }
     return OldStylePropertyList::parse(text);
@@ -249,19 +206,17 @@ QVariant PropertyList::parse(const QByteArray &data)
 
 QVariant PropertyList::readFile(const QString &path)
 {
-    // Opening a named pipe or a device would wait for a writer or read without end; the files
-    // of another application's bundle are outside input.
-    if (const QFileInfo info(path); info.exists() && !info.isFile())
-        throw propertyListError(PropertyListErrorCode::ReadFailed,
-                                QStringLiteral("%1 is not a regular file").arg(info.fileName()));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw propertyListError(PropertyListErrorCode::ReadFailed, file.errorString());
-    // Read one byte beyond the limit, so that an over-long file is told apart without reading it all.
-    const QByteArray data = file.read(maxInputBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw propertyListError(PropertyListErrorCode::ReadFailed, file.errorString());
-    return parse(data);
+    // The files of another application's bundle are outside input: a named pipe or a device in
+    // their place is refused, never waited on or read without end.
+    RegularFileReader::Result file = RegularFileReader::read(path, maxInputBytes);
+    switch (file.status) {
+    case RegularFileReader::Status::Read:
+        return parse(file.data);
+    case RegularFileReader::Status::TooLarge:
+        throw propertyListError(PropertyListErrorCode::TooLarge, QStringLiteral("The property list is too large."));
+    default:
+        throw propertyListError(PropertyListErrorCode::ReadFailed, file.reason);
+    }
 }
 
 std::optional<QHash<QString, QString>> PropertyList::readStringEntries(const QString &path)

@@ -35,10 +35,14 @@ private:
 
 using FormatArgs = QList<FormatArg>;
 
-// printf-style templates rendered without printf: %@ %d %i %ld %lld %u %lu %llu %f %.Nf %% and
-// positional forms such as %1$@ or %2$.1f. Numbers use the locale's digits and decimal separator,
-// never grouping. A missing argument renders empty, an argument of another kind renders as its
-// plain text, and a directive not listed here stays as written; nothing ever crashes.
+// printf-style templates rendered without printf: %@ and the conversions d i u x X o c s f F e E
+// g G with printf's flags (- + space # 0), width and precision (also "*" and "*N$"), length
+// modifiers (hh h l ll j z t q L), %% and positional forms such as %1$@ or %2$.1f. Arguments are
+// 64-bit: without a length an integer is not cut to 32 bits; h and hh cut as printf does. Numbers
+// use the locale's digits, decimal separator and signs, never grouping. A missing argument renders
+// empty and an argument of another kind renders as its plain text. Any other directive (%p, %n,
+// %a, ...) uses up its argument, so later ones keep their places, and stays as written; nothing
+// ever crashes.
 namespace TextFormatter {
 QString format(const QString &templ, const FormatArgs &args, const QLocale &locale);
 }

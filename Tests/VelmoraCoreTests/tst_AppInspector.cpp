@@ -124,6 +124,9 @@ private slots:
         QTest::newRow("deeply nested XML")
             << "Deep.app" << xmlPlist("<dict><key>k</key>" + QByteArray("<array>").repeated(100000) + "</dict>")
             << failed("Deep") << "";
+        QTest::newRow("deeply nested XML behind quoted \"/>\"")
+            << "Quoted.app" << xmlPlist("<dict><key>k</key>" + QByteArray("<array a=\"/>\">").repeated(200000) + "</dict>")
+            << failed("Quoted") << "";
         QTest::newRow("deeply nested old-style text")
             << "Deeper.app" << "{ k = " + QByteArray("(").repeated(100000) + "; }" << failed("Deeper") << "";
         QTest::newRow("empty display name falls back to bundle name")

@@ -135,11 +135,13 @@ private slots:
         QCOMPARE(readAll(path + QStringLiteral(".damaged")), content);
         QCOMPARE(store.load(), QList<HistoryRecord>{record});
 
-        // A store that never loaded still keeps the damaged file before its first save.
+        // A store that never loaded still keeps the damaged file before its first save, beside
+        // the copy kept before.
         writeAll(path, content);
         HistoryStore fresh(path);
         fresh.save({record});
         QCOMPARE(readAll(path + QStringLiteral(".damaged")), content);
+        QCOMPARE(readAll(path + QStringLiteral(".damaged-2")), content);
     }
 
     void nullOptionalsAreAbsent()
@@ -163,11 +165,10 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(CoreError, store.append(makeRecord(QStringLiteral("/A.app"), 1)));
         QCOMPARE(readAll(blocker), QByteArray("a file where a folder is expected"));
 
-        // The damaged file cannot be moved aside (a folder holds its place): nothing is written
-        // over it.
-        const QString path = dir.filePath(QStringLiteral("history.json"));
+        // The damaged file cannot be moved aside (its name leaves no room for ".damaged"):
+        // nothing is written over it.
+        const QString path = dir.filePath(QString(245, u'h') + QStringLiteral(".json"));
         writeAll(path, "{ damaged");
-        QVERIFY(QDir().mkpath(path + QStringLiteral(".damaged/occupied")));
         HistoryStore damaged(path);
         QVERIFY_THROWS_EXCEPTION(CoreError, damaged.append(makeRecord(QStringLiteral("/A.app"), 1)));
         QCOMPARE(readAll(path), QByteArray("{ damaged"));

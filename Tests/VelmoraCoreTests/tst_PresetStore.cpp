@@ -2,12 +2,15 @@
 #include "PresetFixture.h"
 #include "PresetStore.h"
 #include "PresetStoreError.h"
+#include "RegularFileReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QThread>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace velmora;
 
@@ -42,6 +45,8 @@ private slots:
     void loadWithUserCopy();
     void loadFailsForBuiltInFile_data();
     void loadFailsForBuiltInFile();
+    void decodeIsStrictJson_data();
+    void decodeIsStrictJson();
     void ensureUserConfigCopiesOnce();
     void ensureUserConfigWithoutBuiltInFile();
     void ensureUserConfigCannotCreateFolder();
@@ -88,7 +93,7 @@ void tst_PresetStore::bundledConfigSearch()
 
 void tst_PresetStore::loadWithUserCopy_data()
 {
-    QTest::addColumn<QString>("userCopy");        // "none", "directory" or the document's text
+    QTest::addColumn<QString>("userCopy");        // "none", "directory", "pipe", "over-size" or the document's text
     QTest::addColumn<bool>("usingUserOverride");
     QTest::addColumn<QString>("expectedWarning"); // empty: none
 
@@ -105,7 +110,11 @@ void tst_PresetStore::loadWithUserCopy_data()
     QTest::newRow("missing tip") << QString::fromUtf8(PresetFixture::encode(missingTip)) << false
                                  << "Your copy was not used. Invalid configuration: permissions[1].tip: missing";
     QTest::newRow("unreadable: a folder") << "directory" << false
-                                          << "Your copy was not used. presets.json: is a folder, not a file";
+                                          << "Your copy was not used. presets.json: not a regular file";
+    QTest::newRow("a named pipe is not waited on") << "pipe" << false
+                                                   << "Your copy was not used. presets.json: not a regular file";
+    QTest::newRow("an over-size file is not read whole") << "over-size" << false
+                                                         << "Your copy was not used. presets.json: larger than";
 }
 
 void tst_PresetStore::loadWithUserCopy()
@@ -117,10 +126,20 @@ void tst_PresetStore::loadWithUserCopy()
     fixture.writeStrings(AppLanguage::en, englishErrorTexts);
     fixture.writeBundledConfig(renamedPreset("Built-in"));
     const QString userPath = PresetStore::userConfigURL();
-    if (userCopy == u"directory")
+    const bool special = userCopy == u"none" || userCopy == u"directory" || userCopy == u"pipe" || userCopy == u"over-size";
+    if (userCopy == u"directory") {
         QVERIFY(QDir().mkpath(userPath));
-    else if (userCopy != u"none")
+    } else if (userCopy == u"pipe") {
+        QVERIFY(QDir().mkpath(fixture.appSupportFolder()));
+        QCOMPARE(::mkfifo(QFile::encodeName(userPath).constData(), 0600), 0);
+    } else if (userCopy == u"over-size") {
+        fixture.writeUserConfig("{");
+        QFile file(userPath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(RegularFileReader::defaultMaxBytes + 1));   // sparse
+    } else if (!special) {
         fixture.writeUserConfig(userCopy.toUtf8());
+    }
 
     const PresetStore::LoadResult result = PresetStore::load();
     QCOMPARE(result.usingUserOverride, usingUserOverride);
@@ -129,7 +148,7 @@ void tst_PresetStore::loadWithUserCopy()
     QCOMPARE(result.warning.has_value(), !expectedWarning.isEmpty());
     if (result.warning)
         QVERIFY2(result.warning->startsWith(expectedWarning), qPrintable(*result.warning));
-    if (userCopy != u"none" && userCopy != u"directory")   // the user's file is left as it is
+    if (!special)   // the user's file is left as it is
         QCOMPARE(PresetFixture::readFile(userPath), userCopy.toUtf8());
 }
 
@@ -170,6 +189,82 @@ void tst_PresetStore::loadFailsForBuiltInFile()
         }
     }
     QCOMPARE(PresetStore::bundledPreset("agent"), std::nullopt);
+}
+
+// Each row puts its raw JSON text in place of one value of a valid configuration: the "version"
+// number or the first preset's name. Syntax is RFC 8259's; "version" is any integer of 64 bits.
+void tst_PresetStore::decodeIsStrictJson_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("accepted");
+
+    auto row = [](const char *name, const char *field, const QByteArray &json, bool accepted) {
+        QTest::newRow(name) << QString::fromLatin1(field) << json << accepted;
+    };
+    row("plain string", "name", "\"Mine\"", true);
+    row("escapes", "name", R"("tab\tline\nquote\"slash\/u\u00e9\ud83d\ude00")", true);
+    row("raw U+2028 and non-ASCII", "name", "\"a\xe2\x80\xa8\xc3\xa9\"", true);
+    row("raw line break in a string", "name", "\"two\nlines\"", false);
+    row("raw tab in a string", "name", "\"a\tb\"", false);
+    row("raw NUL in a string", "name", QByteArray("\"a\0b\"", 5), false);
+    row("unknown escape", "name", R"("\x41")", false);
+    row("short unicode escape", "name", R"("\u00e")", false);
+    row("single quotes", "name", "'Mine'", false);
+    row("overlong UTF-8", "name", "\"\xc0\xaf\"", false);
+    row("UTF-8 surrogate", "name", "\"\xed\xa0\x80\"", false);
+    row("cut-off UTF-8", "name", "\"\xe2\x80\"", false);
+
+    row("integer", "version", "7", true);
+    row("negative zero", "version", "-0", true);
+    row("fraction of zero", "version", "1.0", true);
+    row("exponent", "version", "1E+2", true);
+    row("above 32 bits", "version", "4294967296", true);
+    row("largest 64-bit", "version", "9223372036854775807", true);
+    row("smallest 64-bit", "version", "-9223372036854775808", true);
+    row("beyond 64 bits", "version", "18446744073709551616", false);
+    row("a fraction", "version", "1.5", false);
+    row("point without digits", "version", "1.", false);
+    row("no digit before the point", "version", ".5", false);
+    row("leading zero", "version", "01", false);
+    row("plus sign", "version", "+1", false);
+    row("lone minus", "version", "-", false);
+    row("exponent without digits", "version", "1e", false);
+    row("hex", "version", "0x10", false);
+    row("NaN", "version", "NaN", false);
+    row("Infinity", "version", "Infinity", false);
+
+    row("trailing comma", "version", "1,", false);
+    row("text after the document", "version", "1}x{", false);
+    row("comment", "version", "1 /* one */", false);
+    row("white space of every kind", "version", " \t\r\n1 \t\r\n", true);
+}
+
+void tst_PresetStore::decodeIsStrictJson()
+{
+    QFETCH(QString, field);
+    QFETCH(QByteArray, json);
+    QFETCH(bool, accepted);
+    PresetFixture fixture;
+    fixture.writeStrings(AppLanguage::en, englishErrorTexts);
+    QJsonObject config = renamedPreset("@@name@@");
+    config.insert("version", "@@version@@");
+    QByteArray document = PresetFixture::encode(config);
+    QVERIFY(document.contains("\"@@name@@\"") && document.contains("\"@@version@@\""));
+    document.replace("\"@@name@@\"", field == u"name" ? json : QByteArray("\"Mine\""));
+    document.replace("\"@@version@@\"", field == u"version" ? json : QByteArray("1"));
+
+    std::optional<PresetConfig> decoded;
+    try {
+        decoded = PresetStore::decode(document);
+    } catch (const PresetStoreError &error) {
+        QVERIFY2(!accepted, qPrintable(error.description()));
+        QCOMPARE(error.kind(), PresetStoreError::Kind::invalidConfig);
+        return;
+    }
+    QVERIFY2(accepted, "decoded");
+    if (field == u"version")
+        QCOMPARE(decoded->version, QJsonDocument::fromJson("[" + json + "]").array().first().toInteger());
 }
 
 void tst_PresetStore::ensureUserConfigCopiesOnce()

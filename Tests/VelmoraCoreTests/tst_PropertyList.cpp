@@ -204,6 +204,23 @@ void TestPropertyList::parse_data()
     for (int i = 1; i < 200; ++i)
         deepest = QVariantList{deepest};
     QTest::newRow("xml nested within the limit") << "<plist>" + nested + "</plist>" << deepest;
+
+    QByteArray deepestAllowed = "<plist>" + QByteArray("<array>").repeated(PropertyList::maxNestingDepth) + "<string>x</string>"
+        + QByteArray("</array>").repeated(PropertyList::maxNestingDepth) + "</plist>";
+    QVariant deepestAllowedValue = QVariantList{QStringLiteral("x")};
+    for (int i = 1; i < PropertyList::maxNestingDepth; ++i)
+        deepestAllowedValue = QVariantList{deepestAllowedValue};
+    QTest::newRow("xml at the nesting limit") << deepestAllowed << deepestAllowedValue;
+
+    // Text that looks like tags where XML says it is none.
+    QTest::newRow("xml markup holding tag-like text")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE plist SYSTEM 'plist.dtd'>\n<?app x=\"1\" y='2'?>\n"
+                      "<plist version=\"1.0\"><dict note=\"a/>b>c\" other='/'>\n"
+                      "<!-- </dict> <array> -->\n"
+                      "<key>k</key><string><![CDATA[</string><dict>]]></string>\n"
+                      "<key>c</key><string>a<!-- </string> -->b</string>\n"
+                      "</dict></plist>\n")
+        << QVariant(QVariantMap{{"k", QStringLiteral("</string><dict>")}, {"c", QStringLiteral("ab")}});
 }
 
 void TestPropertyList::parse()
@@ -257,6 +274,22 @@ void TestPropertyList::rejects_data()
     QTest::newRow("huge input") << QByteArray(PropertyList::maxInputBytes + 1, ' ') << tooLarge;
     QTest::newRow("deep xml") << "<plist>" + QByteArray("<array>").repeated(100000) << tooDeep;
     QTest::newRow("deep xml dicts") << "<plist>" + QByteArray("<dict><key>k</key>").repeated(100000) << tooDeep;
+    // Quoted values, comments, CDATA sections and processing instructions end no tag.
+    QTest::newRow("deep xml behind quoted \"/>\"") << "<plist>" + QByteArray("<array a=\"/>\">").repeated(200000) << tooDeep;
+    QTest::newRow("deep xml behind quoted '/'") << "<plist>" + QByteArray("<array a='/'>").repeated(100000) << tooDeep;
+    QTest::newRow("deep xml, closes in comments") << "<plist>" + QByteArray("<array><!-- </array> -->").repeated(100000) << tooDeep;
+    QTest::newRow("deep xml, closes in CDATA") << "<plist>" + QByteArray("<array><![CDATA[</array>]]>").repeated(100000) << tooDeep;
+    QTest::newRow("deep xml, closes in instructions") << "<plist>" + QByteArray("<array><?x </array> ?>").repeated(100000) << tooDeep;
+    QTest::newRow("deep xml, one level past the limit")
+        << "<plist>" + QByteArray("<array>").repeated(PropertyList::maxNestingDepth + 1) + "<string>x</string>" << tooDeep;
+    // What a simpler reader could split into other tags than XML does is refused.
+    QTest::newRow("'>' in a single-quoted value") << QByteArray("<plist><array a='>'/></plist>") << malformed;
+    QTest::newRow("'<' in a quoted value") << QByteArray("<plist><array a=\"<array>\"></array></plist>") << malformed;
+    QTest::newRow("unpaired '\"' in an instruction") << QByteArray("<?x \"?><plist><array/></plist>") << malformed;
+    QTest::newRow("internal DTD subset") << QByteArray("<!DOCTYPE plist [<!ENTITY a \"]>\">]><plist/>") << malformed;
+    QTest::newRow("end tag that closes nothing") << QByteArray("<plist></array></plist>") << malformed;
+    QTest::newRow("tag cut off inside a value") << QByteArray("<plist><array a=\"x") << malformed;
+    QTest::newRow("comment that does not end") << QByteArray("<plist><!-- <array>") << malformed;
     QTest::newRow("deep text") << QByteArray("(").repeated(100000) << tooDeep;
     QTest::newRow("deep text dicts") << QByteArray("a = {").repeated(100000) << tooDeep;
 

@@ -1,6 +1,7 @@
 #include "AgentShelfStore.h"
 #include "CoreError.h"
 #include "GrantLogStore.h"
+#include "HistoryStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace velmora;
 
@@ -36,6 +39,38 @@ GrantLogState grants(const QString &text)
     }
     return state;
 }
+
+// The file type at `path` itself (a link is not followed): 'f' file, 'd' folder, 'p' pipe,
+// 'l' link, '-' nothing.
+char fileType(const QString &path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return '-';
+    return S_ISREG(info.st_mode) ? 'f' : S_ISDIR(info.st_mode) ? 'd' : S_ISFIFO(info.st_mode) ? 'p' : S_ISLNK(info.st_mode) ? 'l' : '?';
+}
+
+// Loads through the store named "grants", "shelf" or "history" at `path`, saves one small state
+// and reads it back: true when the load found nothing and the saved state came back.
+bool loadsEmptyThenSaves(const QString &store, const QString &path)
+{
+    if (store == "grants") {
+        GrantLogStore grantStore(path);
+        const bool empty = grantStore.load() == GrantLogState{};
+        grantStore.save(grants("camera:/A.app"));
+        return empty && grantStore.load() == grants("camera:/A.app");
+    }
+    if (store == "shelf") {
+        AgentShelfStore shelfStore(path);
+        const bool empty = shelfStore.load() == AgentShelfState{};
+        shelfStore.save({{"/A.app"}, {}});
+        return empty && shelfStore.load() == AgentShelfState{{"/A.app"}, {}};
+    }
+    HistoryStore historyStore(path);
+    const bool empty = historyStore.load().isEmpty();
+    historyStore.save({});
+    return empty && historyStore.load().isEmpty() && QFileInfo(path).isFile();
+}
 } // namespace
 
 class TestStateStores : public QObject {
@@ -56,6 +91,10 @@ private slots:
     void failedSaveThrowsAndKeepsOldFile_data();
     void failedSaveThrowsAndKeepsOldFile();
     void damagedFileThatCannotBeMovedAsideStays();
+    void everyDamageKeepsItsOwnCopy();
+    void oddFileInPlaceOfStateFile_data();
+    void oddFileInPlaceOfStateFile();
+    void leftoverTemporaryFilesAreRemoved();
 };
 
 void TestStateStores::grantOperations_data()
@@ -241,11 +280,14 @@ void TestStateStores::damagedFileIsKeptAside()
         shelfStore.save({{"/A.app"}, {}});
         QCOMPARE(shelfStore.load(), (AgentShelfState{{"/A.app"}, {}}));
     }
-    QCOMPARE(readAll(path + ".damaged"), damaged);
+    // The older copy stays; this one gets the next free name.
+    QCOMPARE(readAll(path + ".damaged"), QByteArray("an older damaged copy"));
+    QCOMPARE(readAll(path + ".damaged-2"), damaged);
 
-    // A sound file is written over in place; the kept copy stays.
+    // A sound file is written over in place; the kept copies stay.
     GrantLogStore(dir.filePath("grants.json")).save({});
-    QCOMPARE(readAll(path + ".damaged"), damaged);
+    QCOMPARE(readAll(path + ".damaged-2"), damaged);
+    QVERIFY(!QFileInfo::exists(path + ".damaged-3"));
 }
 
 void TestStateStores::failedSaveThrowsAndKeepsOldFile_data()
@@ -274,14 +316,91 @@ void TestStateStores::failedSaveThrowsAndKeepsOldFile()
 
 void TestStateStores::damagedFileThatCannotBeMovedAsideStays()
 {
+    // A name that fits, but not with ".damaged" added (names are at most 255 bytes).
     QTemporaryDir dir;
-    const QString damagedPath = dir.filePath("shelf/agent-shelf.json");
+    const QString damagedPath = dir.filePath(QString(245, u'x') + ".json");
     QVERIFY(writeAll(damagedPath, "{"));
-    QVERIFY(QDir().mkpath(damagedPath + ".damaged/occupied"));
     AgentShelfStore shelf(damagedPath);
     shelf.load();
     QVERIFY_THROWS_EXCEPTION(CoreError, shelf.save({}));
     QCOMPARE(readAll(damagedPath), QByteArray("{"));
+}
+
+void TestStateStores::everyDamageKeepsItsOwnCopy()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("grants.json");
+    GrantLogStore store(path);
+    QVERIFY(writeAll(path, "first damage"));
+    store.save(grants("camera:/A.app"));
+    QVERIFY(writeAll(path, "second damage"));
+    store.save(grants("camera:/B.app"));
+
+    QCOMPARE(readAll(path + ".damaged"), QByteArray("first damage"));
+    QCOMPARE(readAll(path + ".damaged-2"), QByteArray("second damage"));
+    QCOMPARE(store.load(), grants("camera:/B.app"));
+}
+
+// What may stand where a state file belongs. None may block the load or be read whole; each
+// counts as damaged and is kept aside as it is by the next save.
+void TestStateStores::oddFileInPlaceOfStateFile_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("odd");
+    for (const char *store : {"grants", "shelf", "history"}) {
+        for (const char *odd : {"pipe", "over-size", "link to /dev/zero", "folder"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(store, odd))) << QString(store) << QString(odd);
+    }
+}
+
+void TestStateStores::oddFileInPlaceOfStateFile()
+{
+    QFETCH(QString, store);
+    QFETCH(QString, odd);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("state.json");
+    char keptType = 'f';
+    if (odd == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        keptType = 'p';
+    } else if (odd == "over-size") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(JsonStateFile::maxBytes + 1));   // sparse: no disk space used
+    } else if (odd == "link to /dev/zero") {
+        QVERIFY(QFile::link("/dev/zero", path));
+        keptType = 'l';
+    } else {
+        QVERIFY(QDir().mkpath(path + "/inside"));
+        keptType = 'd';
+    }
+
+    QVERIFY(loadsEmptyThenSaves(store, path));
+    QCOMPARE(fileType(path + ".damaged"), keptType);
+    if (odd == "over-size")
+        QCOMPARE(QFileInfo(path + ".damaged").size(), JsonStateFile::maxBytes + 1);
+}
+
+// A save killed half-way leaves QSaveFile's "<name>.XXXXXX" beside the file.
+void TestStateStores::leftoverTemporaryFilesAreRemoved()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("grants.json");
+    const QStringList leftovers{"grants.json.qWzErT", "grants.json.AbCdEf"};
+    const QStringList others{"grants.json.backup", "grants.json.Backup", "grants.json.BACKUP", "grants.json.damaged",
+                             "grants.json.Ab1dEf", "grants.json.AbCdEfG", "agent-shelf.json.AbCdEf", "grants.jsonXAbCdEf"};
+    for (const QString &name : leftovers + others)
+        QVERIFY(writeAll(dir.filePath(name), "{"));
+    QVERIFY(writeAll(path, R"({"byPermission":{"camera":["/A.app"]}})"));
+
+    GrantLogStore store(path);
+    QCOMPARE(store.load(), grants("camera:/A.app"));
+    for (const QString &name : leftovers)
+        QVERIFY2(!QFileInfo::exists(dir.filePath(name)), qPrintable(name));
+    for (const QString &name : others)
+        QVERIFY2(QFileInfo::exists(dir.filePath(name)), qPrintable(name));
+    QCOMPARE(readAll(path), QByteArray(R"({"byPermission":{"camera":["/A.app"]}})"));
 }
 
 QTEST_GUILESS_MAIN(TestStateStores)

@@ -43,6 +43,8 @@ private slots:
     void initTestCase();
     void sameKeys_data();
     void sameKeys();
+    void noKeyTwice_data() { sameKeys_data(); QTest::newRow("en") << QStringLiteral("en"); }
+    void noKeyTwice();
     void sameDirectives_data();
     void sameDirectives();
     void coreKeys_data();
@@ -97,6 +99,23 @@ void TestStringTables::sameKeys()
     }
     QVERIFY2(missing.isEmpty(), qPrintable("missing in " + code + ": " + missing.join(", ")));
     QVERIFY2(extra.isEmpty(), qPrintable("only in " + code + ": " + extra.join(", ")));
+}
+
+// The parsed table keeps the last of two equal keys, so a second entry would silently win.
+void TestStringTables::noKeyTwice()
+{
+    QFETCH(QString, code);
+    QFile file(tablePath(*AppLanguage::fromRawValue(code)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression entry(QStringLiteral("^\"([^\"]+)\"\\s*="), QRegularExpression::MultilineOption);
+    QSet<QString> seen;
+    QStringList twice;
+    for (const QRegularExpressionMatch &match : entry.globalMatch(QString::fromUtf8(file.readAll()))) {
+        if (seen.contains(match.captured(1)))
+            twice << match.captured(1);
+        seen.insert(match.captured(1));
+    }
+    QVERIFY2(twice.isEmpty(), qPrintable("twice in " + code + ": " + twice.join(", ")));
 }
 
 void TestStringTables::sameDirectives_data()
@@ -162,6 +181,8 @@ void TestStringTables::appModelKeys_data()
     for (const char *key : {"config.createError", "status.clearedMarks", "status.openedSettings"})
         QTest::newRow(key) << QString::fromLatin1(key) << QStringList{QStringLiteral("1:@")};
     QTest::newRow("status.addedApps") << QStringLiteral("status.addedApps") << QStringList{QStringLiteral("1:d")};
+    QTest::newRow("status.saveFailed") << QStringLiteral("status.saveFailed")
+                                       << QStringList{QStringLiteral("1:@"), QStringLiteral("2:@")};
     for (const char *key : {"config.sourceUser", "config.sourceBundled", "panel.chooseAppTitle", "common.choose",
                             "status.copiedPath", "status.copiedPrompt", "status.shelfReset", "status.resetAppProgress",
                             "status.liveEnabled", "status.liveEnablePrompt", "status.liveActive"})

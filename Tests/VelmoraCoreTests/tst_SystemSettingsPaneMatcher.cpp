@@ -78,10 +78,10 @@ private slots:
         std::optional<PresetConfig> config;
         try {
             config = PresetStore::decode(file.readAll());
-        } catch (const std::exception &) {
+        } catch (const std::exception &error) {
+            QFAIL(qPrintable(QStringLiteral("the built-in configuration does not decode: ") + QString::fromUtf8(error.what())));
         }
-        if (!config || config->permissions.isEmpty())
-            QSKIP("the built-in configuration has no permissions yet");
+        QVERIFY2(!config->permissions.isEmpty(), "the built-in configuration has permissions");
 
         for (const PermissionDefinition &definition : config->permissions) {
             QStringList titles{definition.title};

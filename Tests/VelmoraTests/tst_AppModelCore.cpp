@@ -1,5 +1,7 @@
 // The model's start-up options, navigation, toasts, notifications and change publication.
 
+#include "AgentShelfStore.h"
+#include "GrantLogStore.h"
 #include "LaunchOptions.h"
 #include "ModelHarness.h"
 #include "NotificationCenter.h"
@@ -440,6 +442,23 @@ private slots:
         QVERIFY(model.isOnShelf(app));
         QVERIFY(model.grants().isMarked(QStringLiteral("camera"), app));
         QVERIFY(!QFile::exists(harness.grantsFile()));
+
+        // Shown, naming each file and the reason, in the toast and the warning line.
+        QVERIFY(model.statusBanner() && model.statusBanner()->contains(harness.grantsFile()));
+        QVERIFY(model.statusBanner()->startsWith(model.t(QStringLiteral("status.saveFailed"), {harness.grantsFile(), QString()})));
+        QVERIFY(model.configWarning());
+        QVERIFY(model.configWarning()->contains(harness.grantsFile()));
+        QVERIFY(model.configWarning()->contains(harness.shelfFile()));
+        QVERIFY(model.configWarning()->contains(QStringLiteral("Cannot create the folder")));
+
+        // Writable again: the next change writes every edit made meanwhile, and the warning goes.
+        QVERIFY(blocker.remove());
+        model.markGranted(QStringLiteral("microphone"), {app});
+        QCOMPARE(model.configWarning(), std::nullopt);
+        GrantLogStore grants(harness.grantsFile());
+        QVERIFY(grants.load().isMarked(QStringLiteral("camera"), app));
+        QVERIFY(grants.load().isMarked(QStringLiteral("microphone"), app));
+        QVERIFY(AgentShelfStore(harness.shelfFile()).load().pinnedPaths.contains(app));
     }
 
     void clipboardHelpers_data()

@@ -204,8 +204,10 @@ private slots:
         QCOMPARE(model.currentStepIndex(), 4);
         QCOMPARE(model.selectedPermissionID(), QStringLiteral("camera"));
 
-        model.markGranted(QStringLiteral("camera"), {app});
+        // The extra step counts towards the total, and as done only once it is marked.
         const InstalledApp notes = model.apps().first();
+        QCOMPARE(model.progressSummary(notes), (AppModel::ProgressSummary{0, 5}));
+        model.markGranted(QStringLiteral("camera"), {app});
         QCOMPARE(model.progressSummary(notes), (AppModel::ProgressSummary{1, 5}));
     }
 

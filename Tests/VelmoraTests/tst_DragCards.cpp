@@ -1,11 +1,15 @@
 // The drag cards: their derived state as tables, the relock rules, and what the cards drag.
 
+#include "AppLanguageEnvironment.h"
 #include "BatchHeroDragCard.h"
 #include "HeroAppDragCard.h"
 #include "L10n.h"
 #include "MultiAppDragRegionView.h"
+#include "PaintedText.h"
 #include "RedragButton.h"
 
+#include <QAccessible>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace velmora;
@@ -41,6 +45,47 @@ HeroAppDragCardViewState view(bool dragging, bool unlocked)
 QString en(const char *key)
 {
     return L10n::tr(QString::fromLatin1(key), AppLanguage::en);
+}
+
+// The texts tests check the cards in: not the process default, so a text looked up in the wrong
+// language shows.
+const AppLanguage interfaceLanguage = AppLanguage::ja;
+
+QString ja(const char *key, const QStringList &args = {})
+{
+    FormatArgs formatArgs;
+    for (const QString &arg : args)
+        formatArgs.append(FormatArg(arg));
+    return L10n::tr(QString::fromLatin1(key), formatArgs, interfaceLanguage);
+}
+
+// What a person reads in a tooltip.
+QString toolTipText(const QWidget *widget)
+{
+    QTextDocument document;
+    document.setHtml(widget->toolTip());
+    return document.toPlainText();
+}
+
+QString accessibleDescription(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Description) : QString();
+}
+
+// A screen whose language changes to the interface language after `card` was built under it in
+// another one: the card must look its texts up again.
+template <typename Card, typename Inputs>
+Card *cardOnScreen(QWidget &screen, const Inputs &in)
+{
+    AppLanguageEnvironment::set(&screen, AppLanguage::es);
+    auto *card = new Card(in, &screen);
+    AppLanguageEnvironment::set(&screen, interfaceLanguage);
+    // Wide enough that no line is elided.
+    screen.resize(1400, 120);
+    card->setGeometry(0, 0, 1400, card->sizeHint().height());
+    screen.show();
+    return card;
 }
 
 // The row of one derived state, as "locked|cue|pill|badge|trailing|title|help".
@@ -89,9 +134,14 @@ private slots:
     void heroRelocks_data();
     void heroRelocks();
     void heroDragsItsAppAndRelocksOnlyWhenAccepted();
+    void heroTextsInTheInterfaceLanguage_data();
+    void heroTextsInTheInterfaceLanguage();
     void batchState_data();
     void batchState();
     void batchDragsEveryApp();
+    void batchTextsInTheInterfaceLanguage_data();
+    void batchTextsInTheInterfaceLanguage();
+    void cardsDescribeTheirCue();
 };
 
 void DragCardsTest::heroState_data()
@@ -228,6 +278,79 @@ void DragCardsTest::heroDragsItsAppAndRelocksOnlyWhenAccepted()
     QCOMPARE(clicks, 1);
 }
 
+// The texts a person reads on the card: the painted cue and trailing element, the re-drag button's
+// title and the tooltips, each resolved in the screen's language.
+void DragCardsTest::heroTextsInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<HeroAppDragCardInputs>("in");
+    QTest::addColumn<bool>("unlocked");
+    QTest::addColumn<QString>("cue");
+    QTest::addColumn<QString>("trailing");  // the handle's, the locked pill's or the re-drag button's text
+    QTest::addColumn<QString>("buttonTip");
+    QTest::addColumn<QString>("cardTip");
+    using Live = LivePermissionStatus;
+    const auto covered = DragProtectionReason::coveredByPermission(QStringLiteral("screenRecording"));
+    const QString section = ja("permission.audioCapture.settingsSectionName");
+
+    QTest::newRow("free") << inputs(Live::unknown) << false << ja("dragCard.cueNormal", {"Accessibility"})
+                          << ja("common.dragAndHold") << "" << "";
+    QTest::newRow("free, pinned") << inputs(Live::unknown, {}, false, true) << false << ja("dragCard.cuePinned", {"Accessibility"})
+                                  << ja("common.drag") << "" << "";
+    QTest::newRow("switch read as on") << inputs(Live::enabled, {}, true) << false << ja("dragCard.cueLiveEnabled")
+                                       << ja("common.locked") << "" << ja("dragCard.lockedHelp");
+    QTest::newRow("listed but off") << inputs(Live::disabledInList) << false << ja("dragCard.cueDisabledNormal")
+                                    << ja("dragCard.stillDrag") << ja("dragCard.unlockHelpDisabled") << "";
+    QTest::newRow("listed but off, unlocked") << inputs(Live::disabledInList) << true << ja("dragCard.cueUnlockedDisabled")
+                                              << ja("common.dragAndHold") << "" << "";
+    QTest::newRow("marked granted") << inputs(Live::unknown, {}, true) << false << ja("dragCard.cueMarkedGranted")
+                                    << ja("dragCard.redrag") << ja("dragCard.unlockHelpMarked") << "";
+    QTest::newRow("covered, pinned") << inputs(Live::unknown, covered, false, true) << false
+                                     << ja("dragCard.cueCoveredPinned", {ja("permission.screenRecording.shortTitle")})
+                                     << ja("dragCard.stillDrag")
+                                     << ja("dragCard.unlockHelpCovered", {ja("permission.screenRecording.title"), section}) << "";
+    QTest::newRow("covered, unlocked") << inputs(Live::unknown, covered) << true
+                                       << ja("dragCard.cueUnlockedCoveredNormal", {section}) << ja("common.dragAndHold") << "" << "";
+}
+
+void DragCardsTest::heroTextsInTheInterfaceLanguage()
+{
+    QFETCH(HeroAppDragCardInputs, in);
+    QFETCH(bool, unlocked);
+    QFETCH(QString, cue);
+    QFETCH(QString, trailing);
+    QFETCH(QString, buttonTip);
+    QFETCH(QString, cardTip);
+    QVERIFY(!cue.isEmpty() && !trailing.isEmpty());
+
+    QWidget screen;
+    auto *card = cardOnScreen<HeroAppDragCard>(screen, in);
+    if (unlocked)
+        card->unlockForRedrag();
+    const QString painted = paintedText(card);
+    QVERIFY2(painted.contains(cue), qPrintable(painted));
+    QVERIFY2(painted.contains(trailing), qPrintable(painted));
+    if (card->redragButton()->isVisible())
+        QCOMPARE(card->redragButton()->title(), trailing);
+    QCOMPARE(toolTipText(card->redragButton()), card->redragButton()->isVisible() ? buttonTip : QString());
+    QCOMPARE(toolTipText(card), cardTip);
+}
+
+// A screen reader hears the cue line (the batch card's subtitle) as the card's description, also
+// after the card is updated in place.
+void DragCardsTest::cardsDescribeTheirCue()
+{
+    QWidget screen;
+    auto *hero = cardOnScreen<HeroAppDragCard>(screen, inputs(LivePermissionStatus::unknown));
+    QCOMPARE(accessibleDescription(hero), ja("dragCard.cueNormal", {"Accessibility"}));
+    hero->setInputs(inputs(LivePermissionStatus::unknown, DragProtectionReason::coveredByPermission(QStringLiteral("screenRecording"))));
+    QCOMPARE(accessibleDescription(hero), ja("dragCard.cueCoveredNormal", {ja("permission.screenRecording.shortTitle")}));
+
+    QWidget otherScreen;
+    auto *batch = cardOnScreen<BatchHeroDragCard>(
+        otherScreen, BatchHeroDragCardInputs{apps(2), QStringLiteral("Agents"), {}, QStringLiteral("Camera"), {}, false});
+    QCOMPARE(accessibleDescription(batch), ja("dragCard.batchCueNormal", {"Camera"}));
+}
+
 void DragCardsTest::batchState_data()
 {
     QTest::addColumn<int>("count");
@@ -300,6 +423,29 @@ void DragCardsTest::batchDragsEveryApp()
     dragOnce(card.dragRegion());
     QCOMPARE(ended.size(), 1);
     QCOMPARE(clicks, 1);
+}
+
+void DragCardsTest::batchTextsInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<bool>("pinned");
+    QTest::addColumn<QString>("subtitle");
+    QTest::addColumn<QString>("handle");
+    QTest::newRow("normal") << false << ja("dragCard.batchCueNormal", {"Camera"}) << ja("common.dragAndHold");
+    QTest::newRow("pinned") << true << ja("dragCard.batchCuePinned", {"Camera"}) << ja("common.drag");
+}
+
+// The painted subtitle and handle.
+void DragCardsTest::batchTextsInTheInterfaceLanguage()
+{
+    QFETCH(bool, pinned);
+    QFETCH(QString, subtitle);
+    QFETCH(QString, handle);
+    QWidget screen;
+    auto *card = cardOnScreen<BatchHeroDragCard>(
+        screen, BatchHeroDragCardInputs{apps(2), QStringLiteral("Agents"), {}, QStringLiteral("Camera"), {}, pinned});
+    const QString painted = paintedText(card);
+    QVERIFY2(painted.contains(subtitle), qPrintable(painted));
+    QVERIFY2(painted.contains(handle), qPrintable(painted));
 }
 
 QTEST_MAIN(DragCardsTest)

@@ -1,6 +1,8 @@
 // One real drag under a private X server: the hero card is dragged with xdotool onto a window of
 // another process, which must receive the bundle's file URL while the card reports the drop
-// accepted. Skipped when Xvfb or xdotool is missing.
+// accepted. Skipped when Xvfb or xdotool is missing, except under CI (the `CI` environment
+// variable set), where the setup script installs both: there a missing tool fails the test, so the
+// one real-drag test cannot drop out of a run unseen.
 //
 // The card must live on that X server, so this test has its own main(): it starts Xvfb before
 // the application object exists and points the xcb platform at it.
@@ -29,8 +31,13 @@ class XvfbServer {
 public:
     XvfbServer()
     {
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
-            return;
+        for (const char *tool : {"Xvfb", "xdotool"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+                m_problem = QByteArray(tool) + " is not installed";
+                return;
+            }
+        }
+        m_problem = "Xvfb did not start";
         int fds[2];
         if (pipe(fds) != 0)
             return;
@@ -46,6 +53,8 @@ public:
         if (m_pid > 0)
             m_display = readDisplay(fds[0]);
         close(fds[0]);
+        if (!m_display.isEmpty())
+            m_problem.clear();
     }
     ~XvfbServer()
     {
@@ -57,6 +66,8 @@ public:
 
     // ":<n>", or empty when the server did not come up.
     QByteArray display() const { return m_display; }
+    // Why there is no display.
+    QByteArray problem() const { return m_problem; }
 
 private:
     static QByteArray readDisplay(int fd)
@@ -77,9 +88,11 @@ private:
 
     pid_t m_pid = -1;
     QByteArray m_display;
+    QByteArray m_problem;
 };
 
 QByteArray g_display;
+QByteArray g_problem;
 
 // xdotool's script of a press on `from`, a move in small steps to `to` and a release there.
 // The pauses leave room for a loaded machine: the drag must have started before the release.
@@ -106,8 +119,12 @@ private slots:
 
 void DragXvfbTest::realDropIsAccepted()
 {
-    if (g_display.isEmpty())
-        QSKIP("needs Xvfb and xdotool");
+    if (g_display.isEmpty()) {
+        const QByteArray message = "needs Xvfb and xdotool: " + g_problem;
+        if (!qEnvironmentVariableIsEmpty("CI"))
+            QFAIL(message.constData());
+        QSKIP(message.constData());
+    }
 
     QTemporaryDir folder;
     const QString bundle = folder.path() + QStringLiteral("/Fixture Agent.app");
@@ -186,6 +203,7 @@ int main(int argc, char **argv)
 {
     XvfbServer xvfb;
     g_display = xvfb.display();
+    g_problem = xvfb.problem();
     if (!g_display.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "xcb");
         qputenv("DISPLAY", g_display);

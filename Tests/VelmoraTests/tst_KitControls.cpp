@@ -45,6 +45,20 @@ private:
     QList<QPair<double, MainQueue::Work>> m_pending;
 };
 
+// Counts the language changes a widget is sent.
+class LanguageChangeCounter : public QObject {
+public:
+    explicit LanguageChangeCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::LanguageChange ? 1 : 0;
+        return false;
+    }
+};
+
 } // namespace
 
 class KitControlsTest : public QObject {
@@ -53,6 +67,8 @@ private slots:
     void promptBoxFeedback_data();
     void promptBoxFeedback();
     void languageReachesComponents();
+    void languageSetOnASubtree_data();
+    void languageSetOnASubtree();
     void barSlotsReplaceTheirViews();
 };
 
@@ -127,6 +143,60 @@ void KitControlsTest::languageReachesComponents()
     // A component moved under another subtree takes that subtree's language.
     pin->setParent(popover);
     QCOMPARE(pin->title(), L10n::tr("common.pin", AppLanguage::ko));
+}
+
+// The tree: screen > panel > pin, and screen > popover > inner > popoverPin. `steps` set languages
+// ("widget=language") in order; the pins must then show their title in the expected languages.
+// However deep a component sits, one change tells it at most once to look its texts up again.
+void KitControlsTest::languageSetOnASubtree_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("pinLanguage");
+    QTest::addColumn<QString>("popoverPinLanguage");
+    QTest::newRow("the screen's reaches every depth") << QStringList{"screen=ja"} << "ja" << "ja";
+    QTest::newRow("a subtree's stays inside it") << QStringList{"screen=ja", "popover=ko"} << "ja" << "ko";
+    QTest::newRow("a subtree with its own keeps it") << QStringList{"screen=ja", "popover=ko", "screen=es"} << "es" << "ko";
+    QTest::newRow("a subtree that set the language it had keeps it")
+        << QStringList{"screen=ja", "popover=ja", "screen=es"} << "es" << "ja";
+    QTest::newRow("a subtree set again follows its own") << QStringList{"popover=ko", "screen=ja", "popover=es"} << "ja" << "es";
+    QTest::newRow("a component that set its own reads it") << QStringList{"popoverPin=ko", "screen=es"} << "es" << "ko";
+}
+
+void KitControlsTest::languageSetOnASubtree()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, pinLanguage);
+    QFETCH(QString, popoverPinLanguage);
+    QHash<QString, QWidget *> tree;
+    QWidget screen;
+    tree["screen"] = &screen;
+    tree["panel"] = new QWidget(&screen);
+    auto *pin = new WindowPinButton(false, tree["panel"]);
+    tree["pin"] = pin;
+    tree["popover"] = new QWidget(&screen);
+    tree["inner"] = new QWidget(tree["popover"]);
+    auto *popoverPin = new WindowPinButton(false, tree["inner"]);
+    tree["popoverPin"] = popoverPin;
+    const auto set = [&](const QString &step) {
+        AppLanguageEnvironment::set(tree.value(step.section('=', 0, 0)), *AppLanguage::fromRawValue(step.section('=', 1)));
+    };
+    for (const QString &step : steps.mid(0, steps.size() - 1))
+        set(step);
+    LanguageChangeCounter pinTold(pin);
+    LanguageChangeCounter popoverPinTold(popoverPin);
+    set(steps.last());
+
+    const auto titleIn = [](const QString &language) { return L10n::tr("common.pin", *AppLanguage::fromRawValue(language)); };
+    QCOMPARE(pin->title(), titleIn(pinLanguage));
+    QCOMPARE(popoverPin->title(), titleIn(popoverPinLanguage));
+    QVERIFY2(pinTold.count <= 1 && popoverPinTold.count <= 1,
+             qPrintable(QStringLiteral("told %1 and %2 times").arg(pinTold.count).arg(popoverPinTold.count)));
+    // The titles tell the languages apart.
+    const QStringList used{"en", "es", "ja", "ko"};
+    QStringList titles;
+    for (const QString &language : used)
+        titles.append(titleIn(language));
+    QCOMPARE(QSet<QString>(titles.begin(), titles.end()).size(), used.size());
 }
 
 void KitControlsTest::barSlotsReplaceTheirViews()

@@ -17,8 +17,8 @@ using namespace velmora;
 
 namespace {
 
-// Runs `drive` on the open panel once it shows and its folder is listed; gives up (cancels the
-// panel) after five seconds.
+// Runs `drive` on the open panel once it shows and its three bundles are listed; gives up
+// (cancels the panel) after five seconds.
 void whenPanelIsReady(const QString &folder, std::function<void(QFileDialog *, QAbstractItemView *, QFileSystemModel *)> drive)
 {
     auto *poll = new QTimer;
@@ -38,7 +38,7 @@ void whenPanelIsReady(const QString &folder, std::function<void(QFileDialog *, Q
                 view = candidate;
         }
         auto *model = dialog ? dialog->findChild<QFileSystemModel *>() : nullptr;
-        if (!view || !model || model->rowCount(model->index(folder)) < 2)
+        if (!view || !model || model->rowCount(model->index(folder)) < 3)
             return;
         poll->stop();
         poll->deleteLater();
@@ -47,9 +47,10 @@ void whenPanelIsReady(const QString &folder, std::function<void(QFileDialog *, Q
     poll->start(10);
 }
 
-void select(QAbstractItemView *view, QFileSystemModel *model, const QString &path)
+// A click on the row of `path`, as a person makes it: the view's selection mode decides what it selects.
+void clickRow(QAbstractItemView *view, QFileSystemModel *model, const QString &path, Qt::KeyboardModifiers modifiers = {})
 {
-    view->selectionModel()->select(model->index(path), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(model->index(path)).center());
 }
 
 void clickChoose(QFileDialog *dialog)
@@ -71,23 +72,40 @@ private slots:
     {
         QVERIFY(QDir().mkpath(path("Alpha.app/Contents")));
         QVERIFY(QDir().mkpath(path("Beta.app/Contents")));
+        QVERIFY(QDir().mkpath(path("Gamma.app/Contents")));
         QFile notes(path("notes.txt"));
         QVERIFY(notes.open(QIODevice::WriteOnly));
     }
 
+    // Alpha is clicked, then Gamma with a modifier held; the panel lists Alpha, Beta, Gamma.
+    void choosesSeveralBundles_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("click, then Ctrl+click") << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                                << QStringList{"Alpha.app", "Gamma.app"};
+        QTest::newRow("click, then Shift+click") << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                                 << QStringList{"Alpha.app", "Beta.app", "Gamma.app"};
+    }
+
     void choosesSeveralBundles()
     {
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QStringList, expected);
         QString title, prompt;
         whenPanelIsReady(m_root.path(), [&](QFileDialog *dialog, QAbstractItemView *view, QFileSystemModel *model) {
             title = dialog->windowTitle();
             prompt = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open)->text();
-            select(view, model, path("Alpha.app"));
-            select(view, model, path("Beta.app"));
+            clickRow(view, model, path("Alpha.app"));
+            clickRow(view, model, path("Gamma.app"), modifiers);
             clickChoose(dialog);
         });
         FileDialogAppChooser chooser;
         const QStringList chosen = chooser.chooseApps({QStringLiteral("Choose an App"), QStringLiteral("Choose"), m_root.path()});
-        QCOMPARE(QSet<QString>(chosen.begin(), chosen.end()), (QSet<QString>{path("Alpha.app"), path("Beta.app")}));
+        QSet<QString> expectedPaths;
+        for (const QString &name : expected)
+            expectedPaths.insert(m_root.filePath(name));
+        QCOMPARE(QSet<QString>(chosen.begin(), chosen.end()), expectedPaths);
         QCOMPARE(title, QStringLiteral("Choose an App"));
         QCOMPARE(prompt, QStringLiteral("Choose"));
     }
@@ -109,7 +127,7 @@ private slots:
     void cancelChoosesNothing()
     {
         whenPanelIsReady(m_root.path(), [this](QFileDialog *dialog, QAbstractItemView *view, QFileSystemModel *model) {
-            select(view, model, path("Alpha.app"));
+            clickRow(view, model, path("Alpha.app"));
             dialog->reject();
         });
         FileDialogAppChooser chooser;

@@ -13,6 +13,8 @@
 #include <memory>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace velmora;
 
 namespace {
@@ -94,6 +96,7 @@ private slots:
         QTest::newRow("not an object") << QByteArray("[true]") << true << false << false;
         QTest::newRow("oversized") << QByteArray("{\"pad\": \"") + QByteArray(SimulatedSettingsWindow::maxFixtureBytes, 'x') + "\"}"
                                    << true << false << false;
+        QTest::newRow("a named pipe is not waited on") << QByteArray("pipe") << true << false << false;
     }
 
     void trust()
@@ -102,7 +105,9 @@ private slots:
         QFETCH(bool, prompt);
         QFETCH(bool, trustedBefore);
         QFETCH(bool, trustedAfterRequest);
-        if (!fixture.isEmpty())
+        if (fixture == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+        else if (!fixture.isEmpty())
             writeFixture(fixture);
         SimulatedDesktop desktop(m_path);
         QCOMPARE(desktop.accessibility.isProcessTrusted(), trustedBefore);

@@ -1,7 +1,9 @@
 #include "SingleInstance.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QUuid>
 #include <QtTest>
@@ -46,6 +48,33 @@ private slots:
 
         // The socket is the user's own.
         QVERIFY(!(QFile::permissions(socketPath) & (QFileDevice::ReadOther | QFileDevice::WriteOther)));
+        QFile::remove(running.lockPath());
+    }
+
+    // Two processes claim at the same moment, many times over: one runs, the other hands its
+    // document to it and exits.
+    void twoLaunchesAtOnceLeaveOneRunningWithBothDocuments()
+    {
+        const QString helper = QStringLiteral(VELMORA_BIN_DIR "/single_instance_helper");
+        const QStringList documents{QStringLiteral("/Applications/First.app"), QStringLiteral("/Applications/Second.app")};
+        for (int round = 0; round < 15; ++round) {
+            const QString key = uniqueKey();
+            const QString claimAt = QString::number(QDateTime::currentMSecsSinceEpoch() + 250);
+            QProcess launches[2];
+            for (int i = 0; i < 2; ++i)
+                launches[i].start(helper, {key, documents[i], claimAt});
+            QStringList outputs;
+            for (QProcess &launch : launches) {
+                QVERIFY(launch.waitForFinished(15000));
+                QCOMPARE(launch.exitCode(), 0);
+                outputs << QString::fromUtf8(launch.readAllStandardOutput()).trimmed();
+            }
+            QFile::remove(SingleInstance(key).lockPath());
+
+            const int primary = outputs[0].startsWith(QLatin1String("primary")) ? 0 : 1;
+            QVERIFY2(outputs[1 - primary] == QLatin1String("handed off"), qPrintable(outputs.join(" | ")));
+            QCOMPARE(outputs[primary], QStringLiteral("primary\nreceived ") + documents[1 - primary]);
+        }
     }
 };
 

@@ -1,3 +1,4 @@
+#include "WindowControlButton.h"
 #include "WindowControls.h"
 
 #include <QtTest>
@@ -44,8 +45,7 @@ private slots:
             window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        const QPoint centre = controls->controlRect(control).center();
-        QTest::mouseClick(controls, Qt::LeftButton, {}, centre);
+        QTest::mouseClick(controls->button(control), Qt::LeftButton);
         QCOMPARE(window.isVisible(), visibleAfter);
         if (visibleAfter)
             QTRY_COMPARE(window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), stateAfter);
@@ -57,8 +57,10 @@ private slots:
         auto *controls = new WindowControls(&window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mousePress(controls, Qt::LeftButton, {}, controls->controlRect(WindowControls::Control::close).center());
-        QTest::mouseRelease(controls, Qt::LeftButton, {}, controls->controlRect(WindowControls::Control::zoom).center());
+        // Pressed on close, released over zoom.
+        WindowControlButton *close = controls->button(WindowControls::Control::close);
+        QTest::mousePress(close, Qt::LeftButton);
+        QTest::mouseRelease(close, Qt::LeftButton, {}, close->mapFrom(controls, controls->controlRect(WindowControls::Control::zoom).center()));
         QVERIFY(window.isVisible());
         QVERIFY(!window.isMaximized());
     }

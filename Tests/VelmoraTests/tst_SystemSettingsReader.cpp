@@ -264,6 +264,11 @@ private slots:
         QTest::newRow("a number as a name")
             << paneWithRows(accessibilityTitle, {row({element("AXStaticText", {{"AXValue", 42}}), toggle(true)})})
             << "Accessibility|accessibility|[42=1]";
+        QTest::newRow("real numbers as names, in plain decimals")
+            << paneWithRows(accessibilityTitle, {row({element("AXStaticText", {{"AXValue", 0.00001}}), toggle(true)}),
+                                                 row({element("AXStaticText", {{"AXValue", -2.5}}), toggle(false)}),
+                                                 row({element("AXStaticText", {{"AXValue", 1e21}}), toggle(true)})})
+            << "Accessibility|accessibility|[0.00001=1,-2.5=0,1000000000000000000000=1]";
 
         // Depth limits: the window is depth 0, each row is depth 0 of its own walk.
         QTest::newRow("list at depth 16 is read")

@@ -11,17 +11,6 @@ namespace velmora::AppLanguageEnvironment {
 
 namespace {
 constexpr auto propertyName = "velmoraAppLanguage";
-
-void sendLanguageChange(QWidget *widget)
-{
-    QEvent event(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(widget, &event);
-    for (QWidget *child : widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        // A child subtree with its own language keeps it.
-        if (!child->property(propertyName).isValid())
-            sendLanguageChange(child);
-    }
-}
 } // namespace
 
 AppLanguage defaultLanguage()
@@ -47,8 +36,13 @@ void set(QWidget *subtreeRoot, AppLanguage language)
         return;
     const AppLanguage before = of(subtreeRoot);
     subtreeRoot->setProperty(propertyName, int(AppLanguage::Value(language)));
-    if (before != language)
-        sendLanguageChange(subtreeRoot);
+    if (before != language) {
+        // QWidget hands a language change on to all its children, so one event reaches every
+        // widget of the subtree once. A child subtree with its own language keeps it: `of` reads
+        // the nearest value.
+        QEvent event(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(subtreeRoot, &event);
+    }
 }
 
 bool isLanguageEvent(const QEvent *event)

@@ -163,8 +163,13 @@ void BatchHeroDragCard::applyState()
     // The front icon is drawn above the ones after it.
     for (qsizetype i = s.visibleCount - 1; i >= 0; --i)
         m_iconTiles[i]->raise();
-    setAccessibleName(m_inputs.headline);
-    setAccessibleDescription(s.subtitleText(AppLanguageEnvironment::of(this)));
+    // Screen readers hear the apps it drags, then the status line.
+    const AppLanguage lang = AppLanguageEnvironment::of(this);
+    QStringList names;
+    for (const InstalledApp &app : m_inputs.apps)
+        names.append(app.name);
+    setAccessibleName(lang.locale().createSeparatedList(names));
+    setAccessibleDescription(s.subtitleText(lang));
     placeChildren();
     applyLift(qMax(hoverFlag()->value(), dragFlag()->value()));
     update();

@@ -4,6 +4,9 @@
 #include "AppLanguageEnvironment.h"
 #include "Blend.h"
 #include "DropShadow.h"
+#include "FocusRing.h"
+#include "KeyActivation.h"
+#include "KitAccessibility.h"
 #include "MicroDotGrid.h"
 #include "MultiAppDragRegionView.h"
 #include "ShapePainter.h"
@@ -11,6 +14,7 @@
 #include "VT.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace velmora {
@@ -19,7 +23,10 @@ DragCardBase::DragCardBase(const Look &look, QWidget *parent)
     : QWidget(parent), m_look(look), m_hover(new AnimatedFlag(this, Motion::spring(look.hoverSpring))),
       m_dragging(new AnimatedFlag(this, Motion::spring(Spring{0.22, 0.78}))), m_region(new MultiAppDragRegionView(this))
 {
+    KitAccessibility::install();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::TabFocus);
+    FocusRing::attach(this, [] { return cornerRadius; });
     MultiAppDragRegion region;
     region.urlsProvider = [this] { return dragURLs(); };
     region.onHoverChange = [this](bool entered) {
@@ -32,10 +39,7 @@ DragCardBase::DragCardBase(const Look &look, QWidget *parent)
         m_dragging->set(began);
         applyState();
     };
-    region.onClick = [this](Qt::KeyboardModifiers) {
-        if (m_onClickHint)
-            m_onClickHint();
-    };
+    region.onClick = [this](Qt::KeyboardModifiers) { activate(); };
     region.onDragEnded = [this](const QStringList &urls, bool accepted) { dragEnded(urls, accepted); };
     m_region->assign(region);
 }
@@ -43,6 +47,17 @@ DragCardBase::DragCardBase(const Look &look, QWidget *parent)
 bool DragCardBase::isDragInProgress() const
 {
     return m_region->isDragInProgress();
+}
+
+bool DragCardBase::isDraggable() const
+{
+    return m_region->isVisibleTo(this);
+}
+
+void DragCardBase::activate()
+{
+    if (isDraggable() && m_onClickHint)
+        m_onClickHint();
 }
 
 QSize DragCardBase::sizeHint() const
@@ -144,7 +159,19 @@ bool DragCardBase::event(QEvent *event)
 {
     if (AppLanguageEnvironment::isLanguageEvent(event))
         applyState();
+    if (KeyActivation::claimsShortcut(event))
+        return true;
     return QWidget::event(event);
+}
+
+void DragCardBase::keyPressEvent(QKeyEvent *event)
+{
+    if (KeyActivation::isActivationKey(event) && !event->isAutoRepeat()) {
+        event->accept();
+        activate();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DragCardBase::resizeEvent(QResizeEvent *event)

@@ -17,7 +17,8 @@ class MultiAppDragRegionView;
 
 // What the two drag cards share: a drag region over the whole card that reports hover, drag state,
 // clicks and finished drags; the eased hover and drag flags; the raised surface with its dot grid
-// and rims; the shadow that lifts with hover and drag; and the language and resize hooks.
+// and rims; the shadow that lifts with hover and drag; and the language and resize hooks. A card
+// is reached with Tab (shown by the kit's focus ring); Space or Return does what a click does.
 class DragCardBase : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +30,10 @@ public:
     bool isHovering() const { return m_hovering; }
     bool isDragging() const { return m_isDragging; }
     bool isDragInProgress() const;
+    // The drag region is laid over the card: a press and move drags, a click is a click.
+    bool isDraggable() const;
+    // What a click without a drag does (nothing while the card cannot be dragged).
+    void activate();
     MultiAppDragRegionView *dragRegion() const { return m_region; }
 
     QSize sizeHint() const override;
@@ -87,6 +92,7 @@ protected:
                                               qreal spacing);
 
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -69,20 +69,13 @@ QFont nameFont(const Metrics &m, AppLanguage lang)
     return font;
 }
 
-// The pill is as wide as its text, but never wider than `maxWidth`: in a narrow card its text is
-// elided rather than drawn over the trailing element. None when not even an ellipsis fits.
-std::optional<CapsuleTag> statusPillTag(const HeroDragCardState::Pill &pill, AppLanguage lang, qreal maxWidth)
+// The pill is as wide as its text, whatever the card's width.
+CapsuleTag statusPillTag(const HeroDragCardState::Pill &pill, AppLanguage lang)
 {
     const QColor color = cardTintColor(pill.tint);
-    const QFont font = KitFont::system(10, QFont::DemiBold, lang);
-    const QMarginsF insets(6.5, 2, 6.5, 2);
-    const QFontMetricsF metrics(font);
-    const qreal textRoom = maxWidth - insets.left() - insets.right() - 1;
-    if (textRoom < metrics.horizontalAdvance(QStringLiteral("\u2026")))
-        return std::nullopt;
     CapsuleTag tag;
-    tag.content.text(metrics.elidedText(pill.text.resolved(lang), Qt::ElideRight, textRoom), font, color);
-    tag.insets = insets;
+    tag.content.text(pill.text.resolved(lang), KitFont::system(10, QFont::DemiBold, lang), color);
+    tag.insets = QMarginsF(6.5, 2, 6.5, 2);
     tag.fill = VT::withOpacity(color, 0.16);
     return tag;
 }
@@ -241,6 +234,36 @@ HeroAppDragCard::Geometry HeroAppDragCard::geometryFor(const HeroDragCardState &
     return g;
 }
 
+HeroAppDragCard::NameRow HeroAppDragCard::layoutNameRow(const QRectF &line, qreal nameWidth,
+                                                        std::optional<QSizeF> pill, qreal gap)
+{
+    const qreal pillRoom = pill ? pill->width() + gap : 0;
+    const qreal shown = qBound<qreal>(0, line.width() - pillRoom, nameWidth);
+    NameRow row;
+    row.name = QRectF(line.topLeft(), QSizeF(shown, line.height()));
+    if (pill)
+        row.pill = QRectF(QPointF(row.name.right() + gap, line.top()), QSizeF(pill->width(), line.height()));
+    return row;
+}
+
+HeroAppDragCard::NameRow HeroAppDragCard::nameRowFor(const HeroDragCardState &s, const Geometry &g) const
+{
+    const AppLanguage lang = AppLanguageEnvironment::of(this);
+    const QFont name = nameFont(g.m, lang);
+    const QFont cue = KitFont::system(g.m.cuePoints, QFont::Normal, lang);
+    const QRectF nameLine = twoLines(g.column, name, cue, columnSpacing).first;
+    std::optional<QSizeF> pill;
+    if (s.statusPill)
+        pill = statusPillTag(*s.statusPill, lang).size();
+    return layoutNameRow(nameLine, QFontMetricsF(name).horizontalAdvance(m_inputs.appName) + 1, pill, pillGap);
+}
+
+HeroAppDragCard::NameRow HeroAppDragCard::nameRow() const
+{
+    const HeroDragCardState s = state();
+    return nameRowFor(s, geometryFor(s));
+}
+
 void HeroAppDragCard::placeChildren()
 {
     const HeroDragCardState s = state();
@@ -291,21 +314,11 @@ void HeroAppDragCard::paintEvent(QPaintEvent *)
     // Name with its status pill, then the cue.
     const QFont name = nameFont(g.m, lang);
     const QFont cue = KitFont::system(g.m.cuePoints, QFont::Normal, lang);
-    const auto [nameLine, cueLine] = twoLines(g.column, name, cue, columnSpacing);
-    const QFontMetricsF nameMetrics(name);
-    qreal nameWidth = nameMetrics.horizontalAdvance(m_inputs.appName) + 1;
-    std::optional<CapsuleTag> pill;
-    if (s.statusPill) {
-        // The name keeps room for its first letters before the pill takes the rest.
-        const qreal nameKept = qMin(nameWidth, nameMetrics.horizontalAdvance(QStringLiteral("Mm\u2026")));
-        pill = statusPillTag(*s.statusPill, lang, g.column.width() - nameKept - pillGap);
-    }
-    const qreal pillWidth = pill ? pill->size().width() + pillGap : 0;
-    nameWidth = qMin(nameWidth, qMax<qreal>(0, g.column.width() - pillWidth));
-    TextPainter::line(painter, QRectF(nameLine.topLeft(), QSizeF(nameWidth, nameLine.height())), m_inputs.appName, name,
-                      VT::textPrimary());
-    if (pill)
-        pill->paint(painter, QRectF(nameLine.left() + nameWidth + pillGap, nameLine.top(), pill->size().width(), nameLine.height()));
+    const QRectF cueLine = twoLines(g.column, name, cue, columnSpacing).second;
+    const NameRow row = nameRowFor(s, g);
+    TextPainter::line(painter, row.name, m_inputs.appName, name, VT::textPrimary());
+    if (s.statusPill)
+        statusPillTag(*s.statusPill, lang).paint(painter, row.pill);
     const QColor cueColor = Blend::mix(VT::textSecondary(), VT::withOpacity(VT::textPrimary(), 0.86), lifted * (1 - locked));
     TextPainter::line(painter, cueLine, s.cue.resolved(lang), cue, cueColor);
 

@@ -3,6 +3,8 @@
 #include "DragCardBase.h"
 #include "HeroDragCardState.h"
 
+#include <optional>
+
 namespace velmora {
 
 class AnimatedFlag;
@@ -32,6 +34,16 @@ public:
 
     RedragButton *redragButton() const { return m_redrag; }
 
+    // The name and its status pill share the first line of the text column. The pill keeps its
+    // size and follows the name; a name too long for the room the pill leaves is elided.
+    struct NameRow {
+        QRectF name;
+        QRectF pill;  // empty without a pill
+    };
+    static NameRow layoutNameRow(const QRectF &line, qreal nameWidth, std::optional<QSizeF> pill, qreal gap);
+    // That row as the card lays it out now.
+    NameRow nameRow() const;
+
 protected:
     QStringList dragURLs() const override { return {m_inputs.appURL}; }
     qreal cardHeight() const override;
@@ -43,6 +55,7 @@ protected:
 private:
     struct Geometry;
     Geometry geometryFor(const HeroDragCardState &state) const;
+    NameRow nameRowFor(const HeroDragCardState &state, const Geometry &geometry) const;
     void updateLift();
 
     HeroAppDragCardInputs m_inputs;

@@ -1,7 +1,9 @@
 #include "MultiAppDragRegionView.h"
 
 #include "AppIconCache.h"
+#include "Blend.h"
 #include "OwnDragMarker.h"
+#include "VT.h"
 
 #include <QCoreApplication>
 #include <QDrag>
@@ -104,14 +106,40 @@ QPixmap MultiAppDragRegionView::dragImage(const QStringList &urls, qreal deviceP
     // Icons past the sixth sit exactly under the sixth, so they are not drawn.
     const qsizetype drawn = std::min(urls.size(), pileDepth + 1);
     const QPointF last = iconOffset(drawn - 1);
-    QPixmap pixmap(QSizeF((side + last.x()) * devicePixelRatio, (side + last.y()) * devicePixelRatio).toSize());
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage image(QSizeF((side + last.x()) * devicePixelRatio, (side + last.y()) * devicePixelRatio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (qsizetype i = drawn - 1; i >= 0; --i)
         painter.drawImage(QRectF(iconOffset(i), QSizeF(side, side)), AppIconCache::shared().icon(urls[i]));
-    return pixmap;
+    painter.end();
+    // The cards' raised surface over the canvas.
+    const QColor cardSurface = Blend::mix(VT::canvasTint(), QColor(Qt::white), 0.06);
+    return QPixmap::fromImage(solidShape(image, cardSurface));
+}
+
+QImage MultiAppDragRegionView::solidShape(const QImage &image, const QColor &ground)
+{
+    QImage solid = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int groundRgb[3] = {ground.red(), ground.green(), ground.blue()};
+    for (int y = 0; y < solid.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(solid.scanLine(y));
+        for (int x = 0; x < solid.width(); ++x) {
+            const QRgb pixel = line[x];
+            const int alpha = qAlpha(pixel);
+            if (alpha < 128) {
+                line[x] = 0;
+                continue;
+            }
+            // Premultiplied: the colour over the ground is colour + ground · (1 − alpha).
+            const int rest = 255 - alpha;
+            line[x] = qRgba(qRed(pixel) + groundRgb[0] * rest / 255, qGreen(pixel) + groundRgb[1] * rest / 255,
+                            qBlue(pixel) + groundRgb[2] * rest / 255, 255);
+        }
+    }
+    return solid;
 }
 
 void MultiAppDragRegionView::mousePressEvent(QMouseEvent *event)

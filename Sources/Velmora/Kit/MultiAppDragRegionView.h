@@ -41,10 +41,15 @@ public:
     static QMimeData *mimeDataFor(const QStringList &urls);
 
     // The drag image: icons of `imageSide` points, the one at index i moved 3·min(i, 5) points
-    // right and down, the first on top; the pointer sits at the first icon's centre.
+    // right and down, the first on top; the pointer sits at the first icon's centre. Every pixel
+    // is opaque or clear (see solidShape), so a shape cut from its alpha draws it as it is.
     static qreal imageSide(qsizetype urlCount);
     static QPointF iconOffset(qsizetype index);
     static QPixmap dragImage(const QStringList &urls, qreal devicePixelRatio);
+    // Without a compositor the window system shows a drag image through a one-bit shape cut from
+    // its alpha, over an opaque ground: so pixels at least half covered become opaque, their soft
+    // edge blended onto `ground` (the surface the icons are lifted from), and the rest clear.
+    static QImage solidShape(const QImage &image, const QColor &ground);
 
 signals:
     // After the drag's onDragEnded callback, when nothing of the drag runs any more.

@@ -118,6 +118,11 @@ void TriggerPromptBox::triggerCopyVisual()
     });
 }
 
+qreal TriggerPromptBox::outlineRadius() const
+{
+    return cornerRadius;
+}
+
 void TriggerPromptBox::retranslate()
 {
     setToolTip(PlainText::toolTip(L10n::tr(QStringLiteral("triggerBox.help"), language())));

@@ -41,6 +41,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void retranslate() override;
+    qreal outlineRadius() const override;
 
 private:
     struct Metrics;

@@ -11,6 +11,7 @@ namespace velmora {
 namespace {
 constexpr qreal pressedScale = 0.985;
 constexpr qreal labelSpacing = 6;
+constexpr qreal bodyRadius = 10;  // both styles' rounded rectangle
 } // namespace
 
 VantelButton::VantelButton(const Style &style, const QString &title, const QString &symbol, QWidget *parent)
@@ -87,6 +88,11 @@ QSize VantelButton::sizeHint() const
     const QMarginsF insets = labelInsets();
     return QSize(qCeil(content.width() + insets.left() + insets.right()),
                  qCeil(content.height() + insets.top() + insets.bottom()));
+}
+
+qreal VantelButton::outlineRadius() const
+{
+    return bodyRadius;
 }
 
 void VantelButton::paintEvent(QPaintEvent *)

@@ -29,6 +29,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    qreal outlineRadius() const override;
 
 private:
     ButtonBodyState bodyState() const;

@@ -1,6 +1,7 @@
 #include "VantelFooterBar.h"
 
 #include "BarSlot.h"
+#include "Hairline.h"
 #include "VT.h"
 
 #include <QHBoxLayout>
@@ -39,7 +40,7 @@ void VantelFooterBar::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.fillRect(rect(), VT::footerBg());
-    painter.fillRect(QRectF(0, 0, width(), 0.5), VT::hairline());
+    Hairline::paint(painter, QRectF(0, 0, width(), Hairline::thickness));
 }
 
 } // namespace velmora

@@ -2,8 +2,12 @@
 
 #include "AppLanguageEnvironment.h"
 #include "BarSlot.h"
+#include "FocusOrder.h"
+#include "Hairline.h"
 #include "KitFont.h"
 #include "OneLineLabel.h"
+#include "PrimaryMenuButton.h"
+#include "TopBarChrome.h"
 #include "VT.h"
 
 #include <QEvent>
@@ -15,12 +19,14 @@ namespace velmora {
 namespace {
 constexpr int barHeight = 40;
 constexpr int windowControlsWidth = 76;  // the window's own buttons sit there
+constexpr int rowSpacing = 10;
 } // namespace
 
 VantelTopBar::VantelTopBar(const QString &title, bool showDivider, QWidget *parent)
     : BarSlots(parent),
       m_title(new OneLineLabel(title, KitFont::system(13.5, QFont::DemiBold, AppLanguageEnvironment::of(this)),
                                VT::textPrimary(), this)),
+      m_menuButton(new PrimaryMenuButton(this)),
       m_showDivider(showDivider)
 {
     setFixedHeight(barHeight);
@@ -28,14 +34,22 @@ VantelTopBar::VantelTopBar(const QString &title, bool showDivider, QWidget *pare
     // A press on the title is a press on the bar: it drags the window.
     m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_title->setVisible(!title.isEmpty());
+    m_menuButton->hide();  // until the bar finds its window's menu
+    // The window's controls take a fixed room, and the row's spacing follows it like any other
+    // item's (a spacer item would take none).
+    auto *controlsRoom = new QWidget(this);
+    controlsRoom->setFixedWidth(windowControlsWidth);
+    controlsRoom->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 14, 0);
-    row->setSpacing(10);
-    row->addSpacing(windowControlsWidth);
+    row->setSpacing(rowSpacing);
+    row->addWidget(controlsRoom);
     row->addWidget(leadingSlot());
     row->addWidget(m_title, 0);
     row->addItem(new QSpacerItem(8, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     row->addWidget(trailingSlot());
+    row->addWidget(m_menuButton);
+    adoptChrome();
 }
 
 void VantelTopBar::setTitle(const QString &title)
@@ -59,6 +73,11 @@ void VantelTopBar::setShowDivider(bool showDivider)
 
 void VantelTopBar::setWindowDragArea(QWidget *area)
 {
+    placeDragArea(area);
+}
+
+void VantelTopBar::placeDragArea(QWidget *area)
+{
     if (area == m_dragArea)
         return;
     if (m_dragArea)
@@ -70,6 +89,20 @@ void VantelTopBar::setWindowDragArea(QWidget *area)
         area->lower();
         area->show();
     }
+}
+
+void VantelTopBar::adoptChrome()
+{
+    TopBarChrome *chrome = TopBarChrome::of(this);
+    m_menuButton->setVisible(chrome && chrome->primaryMenu());
+    // A drag area the screen set stays; one from the chrome is made once per bar.
+    if (chrome && !m_dragArea)
+        placeDragArea(chrome->createWindowDragArea());
+}
+
+QList<QWidget *> VantelTopBar::tabOrder() const
+{
+    return FocusOrder::tabStops(leadingSlot()) + FocusOrder::tabStops(trailingSlot()) + QList<QWidget *>{m_menuButton};
 }
 
 QSize VantelTopBar::sizeHint() const
@@ -88,6 +121,9 @@ bool VantelTopBar::event(QEvent *event)
 {
     if (AppLanguageEnvironment::isLanguageEvent(event))
         m_title->setTextFont(KitFont::system(13.5, QFont::DemiBold, AppLanguageEnvironment::of(this)));
+    // The bar may join its window late: screens are built first and placed in the window after.
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        adoptChrome();
     return QWidget::event(event);
 }
 
@@ -96,7 +132,7 @@ void VantelTopBar::paintEvent(QPaintEvent *)
     if (!m_showDivider)
         return;
     QPainter painter(this);
-    painter.fillRect(QRectF(0, height() - 0.5, width(), 0.5), VT::hairline());
+    Hairline::paint(painter, QRectF(0, height() - Hairline::thickness, width(), Hairline::thickness));
 }
 
 } // namespace velmora

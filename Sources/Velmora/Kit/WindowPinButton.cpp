@@ -16,6 +16,8 @@ WindowPinButton::WindowPinButton(bool isPinned, QWidget *parent)
     : BarCapsuleButton(parent), m_pinned(new AnimatedFlag(this, Motion::spring({0.26, 0.8, 0}), isPinned))
 {
     hoverFlag()->setMotion(Motion::easeOut(0.14));
+    setCheckable(true);
+    setChecked(isPinned);
     retranslate();
 }
 
@@ -24,7 +26,13 @@ void WindowPinButton::setPinned(bool isPinned)
     if (isPinned == m_pinned->isOn())
         return;
     m_pinned->set(isPinned);
+    setChecked(isPinned);
     retranslate();
+}
+
+void WindowPinButton::nextCheckState()
+{
+    // The model decides; the state comes back through setPinned().
 }
 
 void WindowPinButton::retranslate()

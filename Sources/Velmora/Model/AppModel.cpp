@@ -84,6 +84,55 @@ void AppModel::State::flashStatus(const QString &text)
     });
 }
 
+void AppModel::State::setConfigLoadWarning(const std::optional<QString> &warning)
+{
+    configLoadWarning = warning;
+    publishConfigWarning();
+}
+
+void AppModel::State::publishConfigWarning()
+{
+    QStringList lines;
+    if (configLoadWarning)
+        lines.append(*configLoadWarning);
+    lines.append(saveFailures.values());
+    set(configWarning, lines.isEmpty() ? std::optional<QString>() : std::optional<QString>(lines.join(u'\n')),
+        &AppModel::configWarningChanged);
+}
+
+void AppModel::State::saveStateFile(StateFile file)
+{
+    const auto pathOf = [this](StateFile which) {
+        return which == StateFile::shelf ? shelfStore->fileURL() : grantStore->fileURL();
+    };
+    bool changed = false;
+    std::optional<QString> firstFailure;
+    const auto attempt = [&](StateFile which) {
+        const QString path = pathOf(which);
+        try {
+            if (which == StateFile::shelf)
+                shelfStore->save(shelfState);
+            else
+                grantStore->save(grants);
+            changed |= saveFailures.remove(path) > 0;
+        } catch (const CoreError &error) {
+            const QString text = t(QStringLiteral("status.saveFailed"), {path, error.description()});
+            changed |= saveFailures.value(path) != text;
+            saveFailures.insert(path, text);
+            if (!firstFailure)
+                firstFailure = text;
+        }
+    };
+    attempt(file);
+    const StateFile other = file == StateFile::shelf ? StateFile::grants : StateFile::shelf;
+    if (saveFailures.contains(pathOf(other)))
+        attempt(other);
+    if (changed)
+        publishConfigWarning();
+    if (firstFailure)
+        flashStatus(*firstFailure);   // the file this change was for comes first
+}
+
 // --- Start-up
 
 AppModel::AppModel(Environment environment, QObject *parent)
@@ -298,13 +347,13 @@ void AppModel::reloadConfig()
             d->expectationsByPath.clear();
             ++d->configGeneration;
         }
-        d->set(d->configWarning, result.warning, &AppModel::configWarningChanged);
+        d->setConfigLoadWarning(result.warning);
         d->set(d->usingUserConfigOverride, result.usingUserOverride, &AppModel::usingUserConfigOverrideChanged);
         const QList<PermissionDefinition> drag = dragPermissions();
         if (!d->definition(d->selectedPermissionID) && !drag.isEmpty())
             d->set(d->selectedPermissionID, drag.first().id, &AppModel::selectedPermissionIDChanged);
     } catch (const CoreError &error) {
-        d->set(d->configWarning, std::optional<QString>(error.description()), &AppModel::configWarningChanged);
+        d->setConfigLoadWarning(error.description());
     }
     d->refreshDeclarationsCache();
     d->rebuildDerivedCaches();
@@ -318,8 +367,7 @@ void AppModel::editCustomPresets()
         const QString path = PresetStore::ensureUserConfig();
         Workspace::shared().openUrl(QUrl::fromLocalFile(path));
     } catch (const CoreError &error) {
-        d->set(d->configWarning, std::optional<QString>(d->t(QStringLiteral("config.createError"), {error.description()})),
-               &AppModel::configWarningChanged);
+        d->setConfigLoadWarning(d->t(QStringLiteral("config.createError"), {error.description()}));
     }
 }
 

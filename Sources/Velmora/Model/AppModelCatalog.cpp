@@ -8,7 +8,6 @@
 #include "AppModelState.h"
 #include "AppPath.h"
 #include "CodeSignatureReader.h"
-#include "CoreError.h"
 #include "Executor.h"
 #include "L10n.h"
 #include "AgentCatalog.h"
@@ -174,11 +173,8 @@ void AppModel::State::reinspectCurrentApp()
 void AppModel::State::setShelfState(const AgentShelfState &state)
 {
     set(shelfState, state, &AppModel::shelfStateChanged);
-    // Saved after every edit, changed or not; a failed save leaves the edit for the next one.
-    try {
-        shelfStore->save(shelfState);
-    } catch (const CoreError &) {
-    }
+    // Saved after every edit, changed or not; a failed save is shown and the next edit tries again.
+    saveStateFile(StateFile::shelf);
 }
 
 void AppModel::State::addApps(const QStringList &bundles, bool openSingleApp)

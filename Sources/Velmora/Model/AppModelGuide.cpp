@@ -4,7 +4,6 @@
 
 #include "AppModelState.h"
 #include "AppPath.h"
-#include "CoreError.h"
 #include "PermissionGapAnalyzer.h"
 
 #include <QFileInfo>
@@ -77,11 +76,8 @@ std::optional<PermissionDefinition> AppModel::State::definition(const QString &p
 void AppModel::State::commitGrants(GrantLogState edited)
 {
     set(grants, std::move(edited), &AppModel::grantsChanged);
-    // A failed save keeps the marks in memory; the next change writes them.
-    try {
-        grantStore->save(grants);
-    } catch (const CoreError &) {
-    }
+    // A failed save is shown and keeps the marks in memory; the next change writes them.
+    saveStateFile(StateFile::grants);
     rebuildProgressCache();
 }
 

@@ -12,6 +12,7 @@
 #include "Scheduler.h"
 
 #include <QHash>
+#include <QMap>
 #include <QMetaObject>
 #include <memory>
 
@@ -77,6 +78,10 @@ struct AppModel::State {
     StepTransitionDirection stepTransitionDirection;
     std::unique_ptr<AgentShelfStore> shelfStore;
     std::unique_ptr<GrantLogStore> grantStore;
+    // The warning of the last configuration load or copy, and the text of each state file whose
+    // last save failed (by path); `configWarning` shows them all, a failure until its file saves.
+    std::optional<QString> configLoadWarning;
+    QMap<QString, QString> saveFailures;
     std::unique_ptr<DirectoryWatcher> watcher;
     QSet<QString> knownPaths;
     QHash<QString, QSet<QString>> candidateNamesByPath;
@@ -147,6 +152,14 @@ struct AppModel::State {
     void unpinAndGo(const AppRoute &newRoute);
     void setStep(int index, const QString &permissionID, bool completion);
     void flashStatus(const QString &text);
+    void setConfigLoadWarning(const std::optional<QString> &warning);
+    void publishConfigWarning();
+
+    // Saves one state file from memory, then any other whose last save failed: a failure is shown
+    // in a toast and in `configWarning` with the file and the reason, and the edit stays in
+    // memory for the next try.
+    enum class StateFile { shelf, grants };
+    void saveStateFile(StateFile file);
 
     // Catalogue (AppModelCatalog.cpp).
     // The shelf, the recent list and the progress counts, from the catalogue, the configuration,

@@ -53,8 +53,8 @@ public:
             return *text;
         if (const auto integer = value.toInteger())
             return QString::number(*integer);
-        if (const auto real = value.toReal())
-            return QString::number(*real, 'g', QLocale::FloatingPointShortest);
+        if (const auto real = value.toReal())   // plain decimals: 0.00001, never 1e-05
+            return QString::number(*real, 'f', QLocale::FloatingPointShortest);
         return {};
     }
 

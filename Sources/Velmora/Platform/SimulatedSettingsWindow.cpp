@@ -1,8 +1,8 @@
 #include "SimulatedSettingsWindow.h"
 
 #include "JsonAccessibilityElement.h"
+#include "RegularFileReader.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,15 +47,12 @@ std::unique_ptr<SimulatedSettingsWindow> SimulatedSettingsWindow::fromEnvironmen
 
 std::optional<SimulatedSettingsWindow::Fixture> SimulatedSettingsWindow::readFixture() const
 {
-    QFile file(m_fixturePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // Read one byte past the cap so that an oversized file (or one that grows) is noticed.
-    const QByteArray bytes = file.read(maxFixtureBytes + 1);
-    if (bytes.size() > maxFixtureBytes)
+    // A pipe or device in its place is never waited on; an oversized file is not read whole.
+    const RegularFileReader::Result file = RegularFileReader::read(m_fixturePath, maxFixtureBytes);
+    if (!file.isRead())
         return std::nullopt;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(file.data, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
 

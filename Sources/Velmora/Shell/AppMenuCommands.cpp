@@ -1,56 +1,57 @@
 #include "AppMenuCommands.h"
 
 #include "AppModel.h"
+#include "KitFont.h"
 #include "L10n.h"
 #include "LanguageMenuContent.h"
 #include "PlainText.h"
 #include "PrimaryActionProvider.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
-#include <QMenuBar>
 #include <QWidget>
 
 namespace velmora {
 
-AppMenuCommands::AppMenuCommands(AppModel &model, QMenuBar *menuBar, QWidget *window, ScreenLookup currentScreen)
+AppMenuCommands::AppMenuCommands(AppModel &model, QWidget *window, ScreenLookup currentScreen)
     : QObject(window)
     , m_model(model)
     , m_window(window)
-    , m_menuBar(menuBar)
     , m_currentScreen(std::move(currentScreen))
+    , m_menu(new QMenu(window))
 {
-    // There is no application menu here: the file group and the settings group share one menu,
-    // in the order the groups are installed, and navigation has its own.
-    QMenu *file = addMenu(QStringLiteral("menu.file"));
-    addCommand(file, QStringLiteral("menu.chooseApp"), QKeySequence(Qt::CTRL | Qt::Key_O),
-               [this] { m_model.chooseAppWithPanel(); });
-    addCommand(file, QStringLiteral("menu.rescanApps"), QKeySequence(Qt::CTRL | Qt::Key_R),
-               [this] { m_model.refreshCatalog(false); });
-    file->addSeparator();
-    addCommand(file, QStringLiteral("menu.editCustomPresets"), {}, [this] { m_model.editCustomPresets(); });
-    addCommand(file, QStringLiteral("menu.reloadConfig"), {}, [this] { m_model.reloadConfig(); });
-    file->addSeparator();
-    QMenu *language = file->addMenu(QString());
+    m_menu->setObjectName(QStringLiteral("primaryMenu"));
+    // The groups one after the other, apart by separators: the file group, the settings group,
+    // the navigation group, then the window's own commands.
+    addCommand(QStringLiteral("menu.chooseApp"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { m_model.chooseAppWithPanel(); });
+    addCommand(QStringLiteral("menu.rescanApps"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { m_model.refreshCatalog(false); });
+    m_menu->addSeparator();
+    addCommand(QStringLiteral("menu.editCustomPresets"), {}, [this] { m_model.editCustomPresets(); });
+    addCommand(QStringLiteral("menu.reloadConfig"), {}, [this] { m_model.reloadConfig(); });
+    m_menu->addSeparator();
+    QMenu *language = m_menu->addMenu(QString());
     m_titled.append({language, QStringLiteral("language.menuTitle")});
     new LanguageMenuContent(m_model, language);
+    m_menu->addSeparator();
 
-    QMenu *navigate = addMenu(QStringLiteral("menu.navigate"));
-    addCommand(navigate, QStringLiteral("menu.home"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { m_model.goHome(); });
-    addCommand(navigate, QStringLiteral("menu.byApp"), QKeySequence(Qt::CTRL | Qt::Key_1),
-               [this] { m_model.goToPickApp(); });
-    addCommand(navigate, QStringLiteral("menu.byPermission"), QKeySequence(Qt::CTRL | Qt::Key_2),
-               [this] { m_model.goToPickPermission(); });
-    navigate->addSeparator();
-    QAction *openSettings = addCommand(navigate, QStringLiteral("menu.openCurrentSettings"),
-                                       QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { openCurrentSettings(); });
+    addCommand(QStringLiteral("menu.home"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { m_model.goHome(); });
+    addCommand(QStringLiteral("menu.byApp"), QKeySequence(Qt::CTRL | Qt::Key_1), [this] { m_model.goToPickApp(); });
+    addCommand(QStringLiteral("menu.byPermission"), QKeySequence(Qt::CTRL | Qt::Key_2), [this] { m_model.goToPickPermission(); });
+    m_menu->addSeparator();
+    QAction *openSettings = addCommand(QStringLiteral("menu.openCurrentSettings"), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                       [this] { openCurrentSettings(); });
     // The keypad's Enter is the same key to the person pressing it.
     openSettings->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    navigate->addSeparator();
-    m_pinAction = addCommand(navigate, QStringLiteral("menu.pinBesideSettings"),
-                             QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), {});
+    m_menu->addSeparator();
+    m_pinAction = addCommand(QStringLiteral("menu.pinBesideSettings"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), {});
     m_pinAction->setCheckable(true);
     connect(m_pinAction, &QAction::triggered, this, &AppMenuCommands::setPinnedFromMenu);
+    m_menu->addSeparator();
+
+    // Closing the one window ends the application, as quitting does.
+    addCommand(QStringLiteral("menu.closeWindow"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { m_window->close(); });
+    addCommand(QStringLiteral("menu.quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), [] { QCoreApplication::quit(); });
 
     connect(&m_model, &AppModel::languageChanged, this, &AppMenuCommands::retitle);
     connect(&m_model, &AppModel::isPinnedChanged, this, &AppMenuCommands::syncPinCheck);
@@ -58,21 +59,12 @@ AppMenuCommands::AppMenuCommands(AppModel &model, QMenuBar *menuBar, QWidget *wi
     syncPinCheck();
 }
 
-QMenu *AppMenuCommands::addMenu(const QString &titleKey)
+QAction *AppMenuCommands::addCommand(const QString &titleKey, const QKeySequence &shortcut, std::function<void()> action)
 {
-    QMenu *menu = m_menuBar->addMenu(QString());
-    m_titled.append({menu, titleKey});
-    m_menus.append(menu);
-    return menu;
-}
-
-QAction *AppMenuCommands::addCommand(QMenu *menu, const QString &titleKey, const QKeySequence &shortcut,
-                                     std::function<void()> action)
-{
-    QAction *item = menu->addAction(QString());
+    QAction *item = m_menu->addAction(QString());
     item->setObjectName(titleKey);
     item->setShortcut(shortcut);
-    // The window holds the action too: its shortcut works while the menu bar is hidden.
+    // The window holds the action too: its shortcut works while the menu is closed.
     item->setShortcutContext(Qt::WindowShortcut);
     m_window->addAction(item);
     if (action)
@@ -92,10 +84,15 @@ QAction *AppMenuCommands::action(const QString &titleKey) const
 
 void AppMenuCommands::retitle()
 {
+    // The kit's type, with the language's own CJK variant first.
+    const QFont font = KitFont::system(13, QFont::Normal, m_model.language());
+    m_menu->setFont(font);
     for (const Titled &titled : m_titled) {
         const QString title = PlainText::title(L10n::tr(titled.key, m_model.language()));
-        if (auto *menu = qobject_cast<QMenu *>(titled.item))
+        if (auto *menu = qobject_cast<QMenu *>(titled.item)) {
             menu->setTitle(title);
+            menu->setFont(font);
+        }
         else if (auto *action = qobject_cast<QAction *>(titled.item))
             action->setText(title);
     }

@@ -7,7 +7,6 @@
 
 class QAction;
 class QMenu;
-class QMenuBar;
 class QWidget;
 
 namespace velmora {
@@ -15,10 +14,11 @@ namespace velmora {
 class AppModel;
 class PrimaryActionProvider;
 
-// The application's menu commands: the file group (choose an app, rescan), the settings group
-// (custom presets, reload, language) and the navigation menu. Titles follow the model's language,
-// the pin item's check mark follows its pin state. Every action is also added to the window, so
-// its shortcut works whether or not a menu bar shows it.
+// The application's menu commands, in the window's one primary menu (opened from every top bar):
+// choose an app and rescan; custom presets, reload and the language; the navigation items, the
+// current pane and the pin toggle; closing the window and quitting. Titles follow the model's
+// language, the pin item's check mark follows its pin state. Every action is also added to the
+// window, so its shortcut works whether the menu is open or not.
 class AppMenuCommands final : public QObject {
     Q_OBJECT
 
@@ -26,9 +26,9 @@ public:
     // `currentScreen` gives the screen whose primary action Ctrl+Return runs first.
     using ScreenLookup = std::function<PrimaryActionProvider *()>;
 
-    AppMenuCommands(AppModel &model, QMenuBar *menuBar, QWidget *window, ScreenLookup currentScreen);
+    AppMenuCommands(AppModel &model, QWidget *window, ScreenLookup currentScreen);
 
-    QList<QMenu *> menus() const { return m_menus; }
+    QMenu *primaryMenu() const { return m_menu; }
     QAction *action(const QString &titleKey) const;
 
     // The menu's own behaviour behind Ctrl+Return and the pin toggle's two directions.
@@ -41,17 +41,14 @@ private:
         QString key;
     };
 
-    QMenu *addMenu(const QString &titleKey);
-    QAction *addCommand(QMenu *menu, const QString &titleKey, const QKeySequence &shortcut,
-                        std::function<void()> action);
+    QAction *addCommand(const QString &titleKey, const QKeySequence &shortcut, std::function<void()> action);
     void retitle();
     void syncPinCheck();
 
     AppModel &m_model;
     QWidget *m_window;
-    QMenuBar *m_menuBar;
     ScreenLookup m_currentScreen;
-    QList<QMenu *> m_menus;
+    QMenu *m_menu;
     QList<Titled> m_titled;
     QAction *m_pinAction = nullptr;
 };

@@ -36,6 +36,8 @@ void DarkDropTargetOverlay::paintEvent(QPaintEvent *)
     const QRectF frame = QRectF(rect()).adjusted(frameInset, frameInset, -frameInset, -frameInset);
     ShapePainter::fill(painter, frame, frameRadius, VT::white(0.04));
     QPen dash(VT::white(0.45), dashWidth);
+    // Flat caps: square ones would lengthen every dash by the pen's width.
+    dash.setCapStyle(Qt::FlatCap);
     dash.setDashPattern({7 / dashWidth, 5 / dashWidth});  // in units of the pen's width
     painter.setPen(dash);
     painter.setBrush(Qt::NoBrush);

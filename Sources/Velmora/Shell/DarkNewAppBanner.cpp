@@ -9,6 +9,7 @@
 #include "L10n.h"
 #include "Motion.h"
 #include "OneLineLabel.h"
+#include "PlainText.h"
 #include "ShapePainter.h"
 #include "SymbolIcon.h"
 #include "TextPainter.h"
@@ -26,7 +27,8 @@ namespace {
 
 const Motion hoverMotion = Motion::easeOut(0.12);
 
-// "Configure": the primary capsule with the title in primary ink.
+// "Configure": the primary capsule with the title in primary ink; hovering does not change its
+// one gradient.
 class ConfigureButton final : public ChromeButton {
 public:
     explicit ConfigureButton(QWidget *parent)
@@ -52,14 +54,13 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF bounds = QRectF(rect());
-        const QColor top = hoverValue() > 0.5 ? VT::primaryFillHoverTop() : VT::primaryFillTop();
-        const QColor bottom = hoverValue() > 0.5 ? VT::primaryFillHoverBottom() : VT::primaryFillBottom();
-        ShapePainter::fill(painter, bounds, ShapePainter::capsuleRadius(bounds), VT::verticalGradient({top, bottom}));
+        ShapePainter::fill(painter, bounds, ShapePainter::capsuleRadius(bounds),
+                           VT::verticalGradient({VT::primaryFillTop(), VT::primaryFillBottom()}));
         TextPainter::line(painter, bounds, title(), font(), VT::primaryInk(), Qt::AlignCenter);
     }
 };
 
-// The close cross in a 20-point square.
+// The close cross in a 20-point square, named for screen readers.
 class CloseButton final : public ChromeButton {
 public:
     explicit CloseButton(QWidget *parent)
@@ -67,9 +68,17 @@ public:
     {
         setFixedSize(20, 20);
         setCursor(Qt::PointingHandCursor);
+        retranslate();
     }
 
 protected:
+    void retranslate() override
+    {
+        const QString name = L10n::tr(QStringLiteral("root.closeNotice"), language());
+        setAccessibleName(name);
+        setToolTip(PlainText::toolTip(name));
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);

@@ -6,11 +6,10 @@
 #include "DarkGlassBackdrop.h"
 #include "PrimaryActionProvider.h"
 #include "RootView.h"
-#include "VT.h"
+#include "WindowDragArea.h"
 #include "WindowPinBridge.h"
 #include "WindowResizeHandles.h"
 
-#include <QMenuBar>
 #include <QShowEvent>
 
 namespace velmora {
@@ -28,24 +27,31 @@ MainWindow::MainWindow(AppModel &model, QWidget *parent)
     QPalette dark = palette();
     dark.setColor(QPalette::Window, DarkGlassBackdrop::baseColor());
     setPalette(dark);
-    setCentralWidget(m_root);
-    m_root->setPinBridge(m_pinBridge);
-    new WindowResizeHandles(this);
-
-    QMenuBar *bar = menuBar();
-    bar->setStyleSheet(QStringLiteral(
-                           "QMenuBar { background: %1; color: %2; border-bottom: 1px solid %3; }"
-                           "QMenuBar::item { padding: 4px 10px; background: transparent; }"
-                           "QMenuBar::item:selected { background: %4; border-radius: 4px; }")
-                           .arg(DarkGlassBackdrop::baseColor().name(), VT::textPrimary().name(QColor::HexArgb),
-                                VT::hairline().name(QColor::HexArgb), VT::white(0.08).name(QColor::HexArgb)));
-    m_menus = new AppMenuCommands(model, bar, this, [this]() -> PrimaryActionProvider * {
+    m_menus = new AppMenuCommands(model, this, [this]() -> PrimaryActionProvider * {
         return dynamic_cast<PrimaryActionProvider *>(m_root->currentScreen());
     });
-    connect(&m_model, &AppModel::isPinnedChanged, this, &MainWindow::syncMenuBar);
+    setCentralWidget(m_root);
+    // Every top bar in the window, those of screens built later too, takes its menu from here.
+    TopBarChrome::install(this, this);
+    m_root->setPinBridge(m_pinBridge);
+    // Nothing is focused when the window opens (Return must not hit its first button); Tab
+    // enters the screen.
+    if (!focusWidget())
+        m_root->parkFocus();
+    new WindowResizeHandles(this);
+
     connect(&m_model, &AppModel::languageChanged, this, &MainWindow::syncLanguage);
-    syncMenuBar();
     syncLanguage();
+}
+
+QWidget *MainWindow::createWindowDragArea()
+{
+    return new WindowDragArea;
+}
+
+QMenu *MainWindow::primaryMenu()
+{
+    return m_menus->primaryMenu();
 }
 
 void MainWindow::syncLanguage()
@@ -55,15 +61,10 @@ void MainWindow::syncLanguage()
     AppLanguageEnvironment::set(this, m_model.language());
 }
 
-bool MainWindow::hasInWindowMenuBar() const
+bool MainWindow::focusNextPrevChild(bool next)
 {
-    return !menuBar()->isNativeMenuBar();
-}
-
-void MainWindow::syncMenuBar()
-{
-    if (hasInWindowMenuBar())
-        menuBar()->setVisible(!m_model.isPinned());
+    // With nothing focused the window has the key: Tab starts the root view's reading order.
+    return m_root->moveFocus(next) || QMainWindow::focusNextPrevChild(next);
 }
 
 void MainWindow::showEvent(QShowEvent *event)

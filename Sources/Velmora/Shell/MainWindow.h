@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TopBarChrome.h"
+
 #include <QMainWindow>
 
 namespace velmora {
@@ -9,10 +11,10 @@ class AppModel;
 class RootView;
 class WindowPinBridge;
 
-// The single frameless dark window "Lumaret": the root view, the menus and the pin bridge. Where
-// the desktop has no global menu bar the menus sit in a dark bar at the window's top, hidden while
-// the window is the pinned panel; their shortcuts work either way.
-class MainWindow final : public QMainWindow {
+// The single frameless dark window "Lumaret": the root view, the menus and the pin bridge. It
+// draws its own title bar, so it has no menu bar: the menus open from the primary-menu button of
+// every top bar (normal and pinned), and their shortcuts live on the window.
+class MainWindow final : public QMainWindow, public TopBarChrome {
     Q_OBJECT
 
 public:
@@ -24,14 +26,15 @@ public:
     RootView *rootView() const { return m_root; }
     AppMenuCommands *menuCommands() const { return m_menus; }
     WindowPinBridge *pinBridge() const { return m_pinBridge; }
-    // True when the menus show in the window's own bar rather than a global one.
-    bool hasInWindowMenuBar() const;
+
+    QWidget *createWindowDragArea() override;
+    QMenu *primaryMenu() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
-    void syncMenuBar();
     void syncLanguage();
 
     AppModel &m_model;

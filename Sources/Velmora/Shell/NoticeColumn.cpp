@@ -4,6 +4,7 @@
 #include "AppModel.h"
 #include "DarkNewAppBanner.h"
 #include "DarkStatusToast.h"
+#include "FocusOrder.h"
 
 #include <QWidget>
 
@@ -48,6 +49,11 @@ void NoticeColumn::sync()
     }
     m_toastShown->set(m_model.statusBanner().has_value());
     relayout();
+}
+
+QList<QWidget *> NoticeColumn::tabStops() const
+{
+    return FocusOrder::tabStops(m_banner);
 }
 
 void NoticeColumn::relayout()

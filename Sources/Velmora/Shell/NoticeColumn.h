@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QRect>
 
@@ -28,6 +29,9 @@ public:
     void sync();
     // Places the two within the root's rectangle.
     void relayout();
+
+    // The banner's buttons, which Tab reaches after the screen.
+    QList<QWidget *> tabStops() const;
 
     DarkNewAppBanner *banner() const { return m_banner; }
     DarkStatusToast *toast() const { return m_toast; }

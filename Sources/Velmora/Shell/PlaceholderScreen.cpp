@@ -1,16 +1,17 @@
 #include "PlaceholderScreen.h"
 
 #include "AppModel.h"
+#include "DarkScrollArea.h"
 #include "DragGuard.h"
 #include "KitFont.h"
+#include "L10n.h"
+#include "PlainText.h"
 #include "OneLineLabel.h"
 #include "VT.h"
 #include "VantelButton.h"
 #include "VantelTopBar.h"
-#include "WindowDragArea.h"
 #include "WindowPinButton.h"
 
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -22,9 +23,9 @@ PlaceholderScreen::PlaceholderScreen(AppModel &model, bool showsBack, QWidget *p
     , m_topBar(new VantelTopBar(QString(), true, this))
     , m_body(new QVBoxLayout(this))
 {
-    m_topBar->setWindowDragArea(new WindowDragArea);
     if (showsBack) {
         auto *back = new VantelButton(VantelSecondaryButtonStyle{}, QString(), QStringLiteral("chevron.left"));
+        back->setToolTip(PlainText::toolTip(L10n::tr(QStringLiteral("chrome.back"), m_model.language())));
         connect(back, &QAbstractButton::clicked, &m_model, &AppModel::goBack);
         m_topBar->setLeading(back);
     }
@@ -36,14 +37,7 @@ PlaceholderScreen::PlaceholderScreen(AppModel &model, bool showsBack, QWidget *p
     m_body->setContentsMargins(0, 0, 0, 0);
     m_body->setSpacing(0);
     m_body->addWidget(m_topBar);
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-        "QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }"
-        "QScrollBar::handle:vertical { background: rgba(255, 255, 255, 40); border-radius: 2px; min-height: 24px; }"
-        "QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page { height: 0; background: none; }"));
+    auto *scroll = new DarkScrollArea(this);
     m_body->addWidget(scroll, 1);
     auto *holder = new QWidget;
     m_holderLayout = new QVBoxLayout(holder);
@@ -53,7 +47,7 @@ PlaceholderScreen::PlaceholderScreen(AppModel &model, bool showsBack, QWidget *p
     m_content = new QWidget(holder);
     m_holderLayout->addWidget(m_content, 0, Qt::AlignTop);
     m_holderLayout->addStretch(1);
-    scroll->setWidget(holder);
+    scroll->setContentWidget(holder);
 
     connect(&m_model, &AppModel::changed, this, &PlaceholderScreen::scheduleRefill);
     scheduleRefill();

@@ -8,6 +8,7 @@
 #include "DarkGlassBackdrop.h"
 #include "DragGuard.h"
 #include "DropLoader.h"
+#include "FocusOrder.h"
 #include "NoticeColumn.h"
 #include "RootDrop.h"
 #include "RootScreens.h"
@@ -93,6 +94,39 @@ int RootView::pinnedHeight(const AppRoute &route)
     return 520;
 }
 
+QList<QWidget *> RootView::tabStops() const
+{
+    // The screen's own order is its focus chain (its top bar puts itself in reading order).
+    return FocusOrder::tabStops(m_windowControls) + FocusOrder::tabStops(m_screen) + m_notices->tabStops();
+}
+
+void RootView::parkFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool RootView::moveFocus(bool next)
+{
+    QWidget *current = window()->focusWidget();
+    QWidget *target = nullptr;
+    if (!current || current == this) {
+        // Parked (at start, after a screen change): the keyboard goes on in the screen.
+        const QList<QWidget *> screen = FocusOrder::tabStops(m_screen);
+        target = FocusOrder::step(screen, nullptr, next);
+    }
+    if (!target)
+        target = FocusOrder::step(tabStops(), current, next);
+    if (!target)
+        return false;
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool RootView::focusNextPrevChild(bool next)
+{
+    return moveFocus(next) || QWidget::focusNextPrevChild(next);
+}
+
 void RootView::setPinBridge(WindowPinBridge *bridge)
 {
     m_pinBridge = bridge;
@@ -134,6 +168,9 @@ void RootView::showRoute(const AppRoute &route, bool animate)
     if (m_screen) {
         if (animate && isVisible())
             outgoing = m_screen->grab();
+        // Hiding the focused screen would hand the focus to the window's first control.
+        if (m_screen->isAncestorOf(window()->focusWidget()))
+            parkFocus();
         m_screen->hide();
         // A drag from the old screen may still be running (it spins the event loop).
         DragGuard::deleteLaterWhenIdle(m_screen);
@@ -155,7 +192,7 @@ void RootView::layoutLayers()
         m_screen->setGeometry(m_canvas->rect());
     m_dropOverlay->setGeometry(rect());
     // Centred in the top bars' leading room for the window's own buttons.
-    m_windowControls->move(16, 14);
+    m_windowControls->move(WindowControls::positionFor(QPoint(16, 14)));
     m_notices->relayout();
     m_dropOverlay->raise();
 }

@@ -36,12 +36,20 @@ public:
     NoticeColumn *noticeColumn() const { return m_notices; }
     bool isDropTargeted() const { return m_dropTargeted; }
 
+    // Tab and Shift+Tab in reading order: the window's controls, the screen (its top bar first),
+    // then the notices. Answers false when nothing can take the focus.
+    bool moveFocus(bool next);
+    // The root view holds the focus without showing it anywhere: the next Tab enters the screen.
+    void parkFocus();
+    QList<QWidget *> tabStops() const;
+
     // The window bridge follows the model's pin state once the root view sits in a window.
     void setPinBridge(WindowPinBridge *bridge);
     void applyPinState(bool animate);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
