@@ -23,15 +23,29 @@ bool Glob::matches(const GlobText &pattern, const GlobText &value)
 namespace {
 
 // Configurations hold a few lists of patterns that meet every installed application on each
-// pass; each thread keeps them compiled. Bounded, in case patterns come from somewhere unbounded.
+// pass; each thread keeps them compiled. A list is found by its own data first (the copy kept here
+// holds that data alive, so the same address and size is the same list), else by its content.
+// Bounded, in case patterns come from somewhere unbounded.
 const QList<GlobPattern> &compiledPatterns(const QStringList &patterns)
 {
-    thread_local QHash<QStringList, QList<GlobPattern>> compiled;
-    if (const auto found = compiled.constFind(patterns); found != compiled.cend())
-        return *found;
-    if (compiled.size() >= 256)
-        compiled.clear();
-    return *compiled.insert(patterns, GlobPattern::compileAll(patterns));
+    struct Compiled {
+        QStringList source;
+        QList<GlobPattern> patterns;
+    };
+    thread_local QHash<const QString *, Compiled> bySource;
+    thread_local QHash<QStringList, QList<GlobPattern>> byContent;
+    const auto found = bySource.constFind(patterns.constData());
+    if (found != bySource.cend() && found->source.constData() == patterns.constData()
+        && found->source.size() == patterns.size())
+        return found->patterns;
+    if (bySource.size() >= 256 || byContent.size() >= 256) {
+        bySource.clear();
+        byContent.clear();
+    }
+    auto compiled = byContent.constFind(patterns);
+    if (compiled == byContent.cend())
+        compiled = byContent.insert(patterns, GlobPattern::compileAll(patterns));
+    return bySource.insert(patterns.constData(), Compiled{patterns, *compiled})->patterns;
 }
 
 } // namespace

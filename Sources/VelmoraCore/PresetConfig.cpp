@@ -47,11 +47,18 @@ QJsonObject PresetConfig::toJson() const
 
 std::optional<PermissionDefinition> PresetConfig::permission(const QString &id) const
 {
+    if (const PermissionDefinition *definition = findPermission(id))
+        return *definition;
+    return std::nullopt;
+}
+
+const PermissionDefinition *PresetConfig::findPermission(const QString &id) const
+{
     for (const PermissionDefinition &definition : permissions) {
         if (definition.id == id)
-            return definition;
+            return &definition;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::optional<Preset> PresetConfig::defaultPreset() const

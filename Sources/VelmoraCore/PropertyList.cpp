@@ -204,13 +204,15 @@ QVariant PropertyList::parse(const QByteArray &data)
     return OldStylePropertyList::parse(text);
 }
 
-QVariant PropertyList::readFile(const QString &path)
+QVariant PropertyList::readFile(const QString &path, FileStamp *readStamp)
 {
     // The files of another application's bundle are outside input: a named pipe or a device in
     // their place is refused, never waited on or read without end.
     RegularFileReader::Result file = RegularFileReader::read(path, maxInputBytes);
     switch (file.status) {
     case RegularFileReader::Status::Read:
+        if (readStamp)
+            *readStamp = file.stamp;
         return parse(file.data);
     case RegularFileReader::Status::TooLarge:
         throw propertyListError(PropertyListErrorCode::TooLarge, QStringLiteral("The property list is too large."));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileStamp.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -26,7 +28,8 @@ inline constexpr qint64 maxExpandedObjects = 1'000'000;
 QVariant parse(const QByteArray &data);
 
 // Reads and parses a file; a read failure throws CoreError carrying the read error's description.
-QVariant readFile(const QString &path);
+// `readStamp`, when given, receives the stamp of the file as it was read.
+QVariant readFile(const QString &path, FileStamp *readStamp = nullptr);
 
 // The string entries of a strings-table file (".strings" in any property-list form): none when
 // the file is missing, unreadable, no property list, or its root is no dictionary. Entries

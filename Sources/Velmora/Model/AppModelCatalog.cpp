@@ -209,8 +209,14 @@ void AppModel::refreshCatalog(bool initial)
         [roots = d->env.appRoots.value_or(AppCatalog::defaultRoots()), mappings = d->mappings(), config = d->config,
          generation = d->configGeneration] {
             ScanResult result;
-            result.apps = AppCatalog::scan(roots);
-            result.declarations = quickDeclarationsOf(result.apps, mappings);
+            // The declarations from the entries the scan read: each Info.plist is looked up once.
+            for (AppCatalog::ScannedApp &scanned : AppCatalog::scanWithEntries(roots)) {
+                QList<UsageDeclaration> declarations =
+                    AppInspector::usageDeclarations(scanned.catalogueEntries, scanned.app.url, mappings);
+                if (!declarations.isEmpty())
+                    result.declarations.insert(scanned.app.id(), std::move(declarations));
+                result.apps.append(std::move(scanned.app));
+            }
             // The gap analysis of every app here, so that the main thread only counts marks.
             if (config)
                 result.expectations = State::expectationsOf(result.apps, result.declarations, *config);
