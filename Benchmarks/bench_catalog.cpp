@@ -3,8 +3,8 @@
 // 1,000, 5,000 and 20,000 bundles. Each size is measured against a yardstick written here: a
 // plain program doing the same whole job once (list the folders, stat each bundle, read and
 // parse each Info.plist, look for the .lproj folders and read the translations, sort by name),
-// run in turn with the scan. Also prints the system calls per bundle of both, counted by tracing
-// one run in a child process.
+// run in turn with the scan; the ratios are medians of those pairs' ratios. Also prints the
+// system calls per bundle of both, counted by tracing one run of each in a child process.
 //
 //   build/bin/bench_catalog [repetitions] [bundle counts...]     (default: 7 1000 5000 20000)
 
@@ -149,6 +149,8 @@ struct SizeResult {
     Figures firstScan;
     Figures rescan;
     Figures yardstick;
+    double firstScanRatio = 0;  // medians of the pairs' ratios
+    double rescanRatio = 0;
 };
 
 SizeResult measure(int bundleCount, int repetitions, const QString &base)
@@ -216,6 +218,8 @@ SizeResult measure(int bundleCount, int repetitions, const QString &base)
     result.firstScan = summarise(firstScans);
     result.rescan = summarise(rescans);
     result.yardstick = summarise(yardsticks);
+    result.firstScanRatio = medianRatio(firstScans, yardsticks);
+    result.rescanRatio = medianRatio(rescans, yardsticks);
     const Figures main = summarise(firstScanMain);
     const double perThousand = 1000.0 / bundleCount;
 
@@ -229,8 +233,8 @@ SizeResult measure(int bundleCount, int repetitions, const QString &base)
     printFigures(QStringLiteral("first scan per bundle"),
                  Figures{result.firstScan.median * 1000 / bundleCount, result.firstScan.max * 1000 / bundleCount, 0,
                          result.firstScan.count}, "us");
-    printTarget(QStringLiteral("first scan / yardstick (medians)"), result.firstScan.median / result.yardstick.median, 1.3);
-    printTarget(QStringLiteral("rescan / yardstick (medians)"), result.rescan.median / result.yardstick.median, 1.3);
+    printTarget(QStringLiteral("first scan / yardstick (median of the pairs)"), result.firstScanRatio, 1.3);
+    printTarget(QStringLiteral("rescan / yardstick (median of the pairs)"), result.rescanRatio, 1.3);
     printTarget(QStringLiteral("main-thread apply per 1,000 apps, ms (median)"), main.median * perThousand, 5);
     const auto perBundle = [&](const std::optional<qint64> &calls) {
         return calls ? double(*calls) / bundleCount : -1.0;

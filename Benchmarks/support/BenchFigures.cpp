@@ -32,6 +32,16 @@ Figures summarise(QList<double> values)
     return figures;
 }
 
+double medianRatio(const QList<double> &a, const QList<double> &b)
+{
+    QList<double> ratios;
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (b[i] > 0)
+            ratios.append(a[i] / b[i]);
+    }
+    return summarise(ratios).median;
+}
+
 void printFigures(const QString &label, const Figures &figures, const char *unit)
 {
     std::printf("  %-58s median %9.3f %s   max %9.3f %s   (n=%lld)\n", qPrintable(label), figures.median, unit,

@@ -14,6 +14,9 @@ struct Figures {
 };
 
 Figures summarise(QList<double> values);
+// The median of the ratios of measurements taken in turn (a[i] / b[i]): steadier than a ratio of
+// medians on a machine whose load drifts.
+double medianRatio(const QList<double> &a, const QList<double> &b);
 
 // "label   median 1.234 ms   max 2.345 ms   (n=9)", aligned.
 void printFigures(const QString &label, const Figures &figures, const char *unit = "ms");

@@ -109,10 +109,11 @@ AppInspection AppInspector::inspect(const QString &appPath, const InfoPlistMappi
     return inspection;
 }
 
-QVariantMap AppInspector::readInfoPlist(const QString &appPath, FileStamp *readStamp)
+QVariantMap AppInspector::readInfoPlist(const QString &appPath, FileStamp *readStamp,
+                                        const PropertyList::RootKeyFilter &keepKey)
 {
     const QVariant parsed =
-        PropertyList::readFile(QDir(appPath).filePath(QStringLiteral("Contents/Info.plist")), readStamp);
+        PropertyList::readFile(QDir(appPath).filePath(QStringLiteral("Contents/Info.plist")), readStamp, keepKey);
     if (parsed.typeId() != QMetaType::QVariantMap)
         throw CoreError(QStringLiteral("Velmora"), 1, L10n::tr(QStringLiteral("core.error.infoPlistNotDict")));
     return parsed.toMap();

@@ -28,11 +28,16 @@ QHash<QString, Entry> &entries()
 }
 quint64 useClock = 0;
 
+bool isCatalogueKey(QByteArrayView key)
+{
+    return key == "CFBundleIdentifier" || key.endsWith("UsageDescription");
+}
+
 QVariantMap selectCatalogueEntries(const QVariantMap &infoPlist)
 {
     QVariantMap entries;
     for (auto it = infoPlist.cbegin(); it != infoPlist.cend(); ++it) {
-        if (it.key() == QLatin1String("CFBundleIdentifier") || it.key().endsWith(QLatin1String("UsageDescription")))
+        if (isCatalogueKey(it.key().toUtf8()))
             entries.insert(it.key(), it.value());
     }
     return entries;
@@ -74,7 +79,9 @@ QVariantMap InfoPlistCache::catalogueEntries(const QString &appPath)
     }
 
     FileStamp readStamp;
-    const QVariantMap infoPlist = selectCatalogueEntries(AppInspector::readInfoPlist(appPath, &readStamp));
+    // Only the wanted entries are converted; the text form's parser gives all, selected here.
+    const QVariantMap infoPlist =
+        selectCatalogueEntries(AppInspector::readInfoPlist(appPath, &readStamp, isCatalogueKey));
     QMutexLocker locker(&cacheLock);
     if (entries().size() >= maxEntries)
         evictOldest();

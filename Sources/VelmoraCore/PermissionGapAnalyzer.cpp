@@ -14,9 +14,9 @@ namespace PermissionGapAnalyzer {
 
 namespace {
 
-QStringList coreIDs(const PresetConfig &config)
+const QStringList &coreIDs(const PresetConfig &config)
 {
-    const std::optional<Preset> preset = config.defaultPreset();
+    const Preset *preset = config.findDefaultPreset();
     return preset && !preset->permissionIDs.isEmpty() ? preset->permissionIDs : config.aiCommonPermissionIDs;
 }
 

@@ -63,15 +63,20 @@ const PermissionDefinition *PresetConfig::findPermission(const QString &id) cons
 
 std::optional<Preset> PresetConfig::defaultPreset() const
 {
+    if (const Preset *preset = findDefaultPreset())
+        return *preset;
+    return std::nullopt;
+}
+
+const Preset *PresetConfig::findDefaultPreset() const
+{
     if (defaultPresetID) {
         for (const Preset &preset : presets) {
             if (preset.id == *defaultPresetID)
-                return preset;
+                return &preset;
         }
     }
-    if (presets.isEmpty())
-        return std::nullopt;
-    return presets.first();
+    return presets.isEmpty() ? nullptr : &presets.first();
 }
 
 } // namespace velmora

@@ -41,6 +41,8 @@ struct PresetConfig {
     const PermissionDefinition *findPermission(const QString &id) const;
     // The preset named by `defaultPresetID`, else the first preset, else none.
     std::optional<Preset> defaultPreset() const;
+    // The same without a copy; null when none. Valid while the configuration is unchanged.
+    const Preset *findDefaultPreset() const;
 };
 
 } // namespace velmora

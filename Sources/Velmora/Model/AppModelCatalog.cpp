@@ -116,10 +116,10 @@ void AppModel::State::refreshDeclarationsCache()
         return;
     executor().startTask(
         model, Executor::Priority::Utility,
-        [apps = apps, mappings = mappings(), config = *config, generation = configGeneration] {
+        [apps = apps, mappings = mappings(), config = *config, generation = configGeneration, known = expectationsByPath] {
             ScanResult result;
             result.declarations = quickDeclarationsOf(apps, mappings);
-            result.expectations = expectationsOf(apps, result.declarations, config);
+            result.expectations = expectationsOf(apps, result.declarations, config, known);
             result.configGeneration = generation;
             return result;
         },
@@ -136,13 +136,17 @@ void AppModel::State::applyScan(const QList<InstalledApp> &scanned, const Declar
 {
     set(isScanning, false, &AppModel::isScanningChanged);
 
+    // The model's own list again (the scan found no change): nothing new to announce or learn.
+    const bool sameList = scanned.constData() == apps.constData() && scanned.size() == apps.size();
     QSet<QString> scannedIDs;
-    scannedIDs.reserve(scanned.size());
-    for (const InstalledApp &app : scanned)
-        scannedIDs.insert(app.id());
+    if (!sameList) {
+        scannedIDs.reserve(scanned.size());
+        for (const InstalledApp &app : scanned)
+            scannedIDs.insert(app.id());
+    }
 
     // Announce the newest application not seen before; the first result only learns what exists.
-    if (!initial && !knownPaths.isEmpty()) {
+    if (!sameList && !initial && !knownPaths.isEmpty()) {
         const InstalledApp *newest = nullptr;
         for (const InstalledApp &app : scanned) {
             if (knownPaths.contains(app.id()))
@@ -153,7 +157,8 @@ void AppModel::State::applyScan(const QList<InstalledApp> &scanned, const Declar
         if (newest)
             set(notice, std::optional<NewAppNotice>(NewAppNotice{QUuid::createUuid(), *newest}), &AppModel::noticeChanged);
     }
-    knownPaths = std::move(scannedIDs);
+    if (!sameList)
+        knownPaths = std::move(scannedIDs);
     const bool appsChanged = set(apps, scanned, &AppModel::appsChanged);
     const bool declarationsChanged = set(declarationsByPath, declarations, &AppModel::declarationsByPathChanged);
     rebuildDerivedCaches(appsChanged || declarationsChanged);
@@ -207,7 +212,8 @@ void AppModel::refreshCatalog(bool initial)
     d->executor().startTask(
         this, Executor::Priority::UserInitiated,
         [roots = d->env.appRoots.value_or(AppCatalog::defaultRoots()), mappings = d->mappings(), config = d->config,
-         generation = d->configGeneration] {
+         generation = d->configGeneration, known = d->expectationsByPath, previousApps = d->apps,
+         previousDeclarations = d->declarationsByPath] {
             ScanResult result;
             // The declarations from the entries the scan read: each Info.plist is looked up once.
             for (AppCatalog::ScannedApp &scanned : AppCatalog::scanWithEntries(roots)) {
@@ -217,9 +223,15 @@ void AppModel::refreshCatalog(bool initial)
                     result.declarations.insert(scanned.app.id(), std::move(declarations));
                 result.apps.append(std::move(scanned.app));
             }
+            // Found the same as the model holds: handed back as the model's own lists, which the
+            // main thread then compares at once.
+            if (result.apps == previousApps)
+                result.apps = previousApps;
+            if (result.declarations == previousDeclarations)
+                result.declarations = previousDeclarations;
             // The gap analysis of every app here, so that the main thread only counts marks.
             if (config)
-                result.expectations = State::expectationsOf(result.apps, result.declarations, *config);
+                result.expectations = State::expectationsOf(result.apps, result.declarations, *config, known);
             result.configGeneration = generation;
             return result;
         },

@@ -97,20 +97,23 @@ QStringList analyzedExpectedIDs(const InstalledApp &app, const QList<UsageDeclar
 
 } // namespace
 
-const QStringList &AppModel::State::expectedIDs(const QString &identity, const InstalledApp &app,
-                                                QHash<QString, Expectation> &previous)
+const QStringList &AppModel::State::expectedIDs(const QString &identity, const InstalledApp &app, quint64 pass)
 {
-    QList<UsageDeclaration> declarations = declarationsByPath.value(identity);
-    auto reusable = previous.find(identity);
-    if (reusable != previous.end() && reusable->app == app && reusable->declarations == declarations)
-        return expectationsByPath.insert(identity, std::move(*reusable))->expectedIDs;
-    QStringList ids = analyzedExpectedIDs(app, declarations, *config);
-    return expectationsByPath.insert(identity, Expectation{app, std::move(declarations), std::move(ids)})->expectedIDs;
+    static const QList<UsageDeclaration> none;
+    const auto declared = declarationsByPath.constFind(identity);
+    const QList<UsageDeclaration> &declarations = declared != declarationsByPath.cend() ? *declared : none;
+    auto found = expectationsByPath.find(identity);
+    if (found == expectationsByPath.end())
+        found = expectationsByPath.emplace(identity, Expectation{app, declarations, analyzedExpectedIDs(app, declarations, *config)});
+    else if (!(found->app == app && found->declarations == declarations))
+        *found = Expectation{app, declarations, analyzedExpectedIDs(app, declarations, *config)};
+    found->lastUsedPass = pass;
+    return found->expectedIDs;
 }
 
 AppModel::State::Expectations AppModel::State::expectationsOf(const QList<InstalledApp> &apps,
                                                               const QHash<QString, QList<UsageDeclaration>> &declarations,
-                                                              const PresetConfig &config)
+                                                              const PresetConfig &config, const Expectations &known)
 {
     Expectations expectations;
     expectations.reserve(apps.size());
@@ -119,7 +122,11 @@ AppModel::State::Expectations AppModel::State::expectationsOf(const QList<Instal
         if (expectations.contains(identity))
             continue;
         const QList<UsageDeclaration> appDeclarations = declarations.value(identity);
-        expectations.insert(identity, Expectation{app, appDeclarations, analyzedExpectedIDs(app, appDeclarations, config)});
+        const auto before = known.constFind(identity);
+        if (before != known.cend() && before->app == app && before->declarations == appDeclarations)
+            expectations.emplace(identity, *before);
+        else
+            expectations.emplace(identity, Expectation{app, appDeclarations, analyzedExpectedIDs(app, appDeclarations, config)});
     }
     return expectations;
 }
@@ -128,15 +135,17 @@ void AppModel::State::adoptExpectations(Expectations expectations, quint64 gener
 {
     if (generation != configGeneration)
         return;
-    for (auto it = expectations.begin(); it != expectations.end(); ++it)
-        expectationsByPath.insert(it.key(), std::move(it.value()));
+    // They cover the whole catalogue; one they lack (a pinned bundle outside it) is worked out
+    // again when the progress needs it.
+    expectationsByPath = std::move(expectations);
 }
 
 void AppModel::State::rebuildProgressCache()
 {
     QHash<QString, ProgressSummary> cache;
-    QHash<QString, Expectation> previous = std::exchange(expectationsByPath, {});
+    const quint64 pass = ++progressPass;
     if (config) {
+        cache.reserve(agentApps.size() + apps.size());
         // Each permission's marks once, rather than every permission for every application.
         QHash<QString, QSet<QString>> markedByPermission;
         for (auto it = grants.byPermission.cbegin(); it != grants.byPermission.cend(); ++it)
@@ -147,25 +156,30 @@ void AppModel::State::rebuildProgressCache()
         };
         const auto add = [&](const InstalledApp &app) {
             const QString identity = app.id();
-            if (cache.contains(identity))
+            // One lookup: the entry is made here, filled below.
+            const qsizetype counted = cache.size();
+            ProgressSummary &entry = cache[identity];
+            if (cache.size() == counted)
                 return;
-            const QStringList &expected = expectedIDs(identity, app, previous);
+            const QStringList &expected = expectedIDs(identity, app, pass);
             ProgressSummary summary{0, int(expected.size())};
             for (const QString &id : expected)
                 summary.done += isMarked(id, identity) ? 1 : 0;
             for (const QString &extra : extraGuidePermissionsByPath.value(identity)) {
-                if (expected.contains(extra) || !config->permission(extra))
+                if (expected.contains(extra) || !config->findPermission(extra))
                     continue;
                 ++summary.total;
                 summary.done += isMarked(extra, identity) ? 1 : 0;
             }
-            cache.insert(identity, summary);
+            entry = summary;
         };
         for (const InstalledApp &app : agentApps)
             add(app);
         for (const InstalledApp &app : apps)
             add(app);
     }
+    // Expectations of applications no longer listed go.
+    expectationsByPath.removeIf([pass](const Expectations::iterator &it) { return it->lastUsedPass != pass; });
     progressSummaryByPath = std::move(cache);
 }
 

@@ -23,6 +23,7 @@ struct AppExpectation {
     InstalledApp app;
     QList<UsageDeclaration> declarations;
     QStringList expectedIDs;
+    quint64 lastUsedPass = 0;  // the progress rebuild that last needed it
 };
 using AppExpectations = QHash<QString, AppExpectation>;  // by app identity
 
@@ -180,15 +181,17 @@ struct AppModel::State {
 
     // Guide (AppModelGuide.cpp).
     void rebuildProgressCache();
-    // The expectations of these applications, by identity; any thread (the scan works them out
-    // in the background, so that applying it only counts marks).
+    // The expectations of these applications, by identity, those `known` still hold taken from
+    // there; any thread (the scan works them out in the background, so that applying it only
+    // counts marks).
     static Expectations expectationsOf(const QList<InstalledApp> &apps,
                                        const QHash<QString, QList<UsageDeclaration>> &declarations,
-                                       const PresetConfig &config);
+                                       const PresetConfig &config, const Expectations &known);
     // Keeps expectations worked out for the current configuration, for the next progress rebuild.
     void adoptExpectations(Expectations expectations, quint64 generation);
-    const QStringList &expectedIDs(const QString &identity, const InstalledApp &app,
-                                   QHash<QString, Expectation> &previous);
+    // The app's expected ids, kept from before while its record and declarations are the same.
+    const QStringList &expectedIDs(const QString &identity, const InstalledApp &app, quint64 pass);
+    quint64 progressPass = 0;
     // Publishes the edited marks, saves them and recounts the progress.
     void commitGrants(GrantLogState edited);
     void openAppGuide(const QString &appPath, const AnimationHint &animation);
