@@ -72,6 +72,14 @@ void settle(MeasuredExecutor &executor)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// Runs the event loop, without spinning, for `milliseconds`.
+void runEventLoop(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 struct TickFigures {
     Figures mainThread;  // everything the main thread did for the tick
     Figures tick;        // the tick's own handler (the gate)
@@ -84,6 +92,8 @@ TickFigures measureTicks(CapturedTickScheduler &scheduler, MeasuredExecutor &exe
 {
     bool flipped = false;
     writeFixture(fixture, rows, flipped);
+    if (!flipping)
+        runEventLoop(3000);  // a steady pane has not changed for a while
     scheduler.fireTick();  // the first reading of this pane (caches, marks) is not counted
     settle(executor);
     executor.takeBackground();
@@ -105,14 +115,6 @@ TickFigures measureTicks(CapturedTickScheduler &scheduler, MeasuredExecutor &exe
         background.append(std::accumulate(jobs.cbegin(), jobs.cend(), 0.0));
     }
     return {summarise(mainThread), summarise(tick), summarise(applied), summarise(background)};
-}
-
-// Runs the event loop, without spinning, for `milliseconds`.
-void runEventLoop(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 void waitUntil(const std::function<bool()> &done)

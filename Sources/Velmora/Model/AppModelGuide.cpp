@@ -73,12 +73,15 @@ std::optional<PermissionDefinition> AppModel::State::definition(const QString &p
     return config ? config->permission(permissionID) : std::nullopt;
 }
 
-void AppModel::State::commitGrants(GrantLogState edited)
+void AppModel::State::commitGrants(GrantLogState edited, const std::optional<QSet<QString>> &changedApps)
 {
     set(grants, std::move(edited), &AppModel::grantsChanged);
     // A failed save is shown and keeps the marks in memory; the next change writes them.
     saveStateFile(StateFile::grants);
-    rebuildProgressCache();
+    if (changedApps)
+        recountProgress(*changedApps);
+    else
+        rebuildProgressCache();
 }
 
 namespace {
@@ -140,38 +143,60 @@ void AppModel::State::adoptExpectations(Expectations expectations, quint64 gener
     expectationsByPath = std::move(expectations);
 }
 
+namespace {
+
+// Each permission's marks as one set, rather than a search of its list per application.
+class MarkLookup {
+public:
+    explicit MarkLookup(const GrantLogState &grants)
+    {
+        for (auto it = grants.byPermission.cbegin(); it != grants.byPermission.cend(); ++it)
+            m_marked.insert(it.key(), grants.markedPaths(it.key()));
+    }
+    bool isMarked(const QString &id, const QString &identity) const
+    {
+        const auto marked = m_marked.constFind(id);
+        return marked != m_marked.cend() && marked->contains(identity);
+    }
+
+private:
+    QHash<QString, QSet<QString>> m_marked;
+};
+
+// The marked share of the expected ids, and of the extra ones the guide added that the
+// configuration knows.
+AppModel::ProgressSummary countProgress(const QString &identity, const QStringList &expected, const MarkLookup &marks,
+                                        const QStringList &extras, const PresetConfig &config)
+{
+    AppModel::ProgressSummary summary{0, int(expected.size())};
+    for (const QString &id : expected)
+        summary.done += marks.isMarked(id, identity) ? 1 : 0;
+    for (const QString &extra : extras) {
+        if (expected.contains(extra) || !config.findPermission(extra))
+            continue;
+        ++summary.total;
+        summary.done += marks.isMarked(extra, identity) ? 1 : 0;
+    }
+    return summary;
+}
+
+} // namespace
+
 void AppModel::State::rebuildProgressCache()
 {
     QHash<QString, ProgressSummary> cache;
     const quint64 pass = ++progressPass;
     if (config) {
         cache.reserve(agentApps.size() + apps.size());
-        // Each permission's marks once, rather than every permission for every application.
-        QHash<QString, QSet<QString>> markedByPermission;
-        for (auto it = grants.byPermission.cbegin(); it != grants.byPermission.cend(); ++it)
-            markedByPermission.insert(it.key(), grants.markedPaths(it.key()));
-        const auto isMarked = [&](const QString &id, const QString &identity) {
-            const auto marked = markedByPermission.constFind(id);
-            return marked != markedByPermission.cend() && marked->contains(identity);
-        };
+        const MarkLookup marks(grants);
         const auto add = [&](const InstalledApp &app) {
             const QString identity = app.id();
             // One lookup: the entry is made here, filled below.
             const qsizetype counted = cache.size();
             ProgressSummary &entry = cache[identity];
-            if (cache.size() == counted)
-                return;
-            const QStringList &expected = expectedIDs(identity, app, pass);
-            ProgressSummary summary{0, int(expected.size())};
-            for (const QString &id : expected)
-                summary.done += isMarked(id, identity) ? 1 : 0;
-            for (const QString &extra : extraGuidePermissionsByPath.value(identity)) {
-                if (expected.contains(extra) || !config->findPermission(extra))
-                    continue;
-                ++summary.total;
-                summary.done += isMarked(extra, identity) ? 1 : 0;
-            }
-            entry = summary;
+            if (cache.size() != counted)
+                entry = countProgress(identity, expectedIDs(identity, app, pass), marks,
+                                      extraGuidePermissionsByPath.value(identity), *config);
         };
         for (const InstalledApp &app : agentApps)
             add(app);
@@ -181,6 +206,20 @@ void AppModel::State::rebuildProgressCache()
     // Expectations of applications no longer listed go.
     expectationsByPath.removeIf([pass](const Expectations::iterator &it) { return it->lastUsedPass != pass; });
     progressSummaryByPath = std::move(cache);
+}
+
+void AppModel::State::recountProgress(const QSet<QString> &identities)
+{
+    if (!config)
+        return;
+    const MarkLookup marks(grants);
+    for (const QString &identity : identities) {
+        const auto summary = progressSummaryByPath.find(identity);
+        const auto expectation = expectationsByPath.constFind(identity);
+        if (summary != progressSummaryByPath.end() && expectation != expectationsByPath.cend())
+            *summary = countProgress(identity, expectation->expectedIDs, marks,
+                                     extraGuidePermissionsByPath.value(identity), *config);
+    }
 }
 
 void AppModel::State::openAppGuide(const QString &appPath, const AnimationHint &animation)

@@ -95,6 +95,20 @@ struct AppModel::State {
     };
     QList<LiveCandidate> liveCandidates;
     bool liveCandidatesStale = true;
+    quint64 liveCandidatesVersion = 0;  // counts the rebuilds of liveCandidates
+    // The candidates by each of their normalised names, for the liveCandidates of this version.
+    QHash<QString, QList<qsizetype>> candidatesByName;
+    quint64 candidatesByNameVersion = 0;
+    QHash<QString, QString> normalizedRowLabels;  // row label -> SystemSettingsPaneMatcher::normalize
+    // What the last reading was applied against; the same reading against the same again is
+    // skipped.
+    struct AppliedReading {
+        GrantLogState grants;
+        quint64 candidatesVersion = 0;
+        quint64 configGeneration = 0;
+        bool operator==(const AppliedReading &) const = default;
+    };
+    std::optional<AppliedReading> lastAppliedReading;
     bool isPollingSystemSettings = false;
     ScheduledWork pendingSettingsSyncWorkItem;
     ScheduledWork tick;
@@ -192,8 +206,11 @@ struct AppModel::State {
     // The app's expected ids, kept from before while its record and declarations are the same.
     const QStringList &expectedIDs(const QString &identity, const InstalledApp &app, quint64 pass);
     quint64 progressPass = 0;
-    // Publishes the edited marks, saves them and recounts the progress.
-    void commitGrants(GrantLogState edited);
+    // Publishes the edited marks, saves them and recounts the progress: of `changedApps` only,
+    // when the edit is known to touch only their marks.
+    void commitGrants(GrantLogState edited, const std::optional<QSet<QString>> &changedApps = std::nullopt);
+    // The progress counts of these apps again, their expectations unchanged (only marks moved).
+    void recountProgress(const QSet<QString> &identities);
     void openAppGuide(const QString &appPath, const AnimationHint &animation);
     std::optional<PermissionDefinition> definition(const QString &permissionID) const;
     InstalledApp appRecord(const QString &identity) const;
@@ -204,6 +221,8 @@ struct AppModel::State {
     void pollSystemSettingsIfNeeded(bool force);
     void applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot);
     const QList<LiveCandidate> &currentLiveCandidates();
+    const QHash<QString, QList<qsizetype>> &liveCandidatesByName();
+    const QString &normalizedRowLabel(const QString &label);
     void scheduleLivePollsAfterSettingsChange();
     void schedulePinnedSettingsSync(const PermissionDefinition &definition);
 };
