@@ -4,7 +4,8 @@
 // frame is painted and flushed, and quits. The application starts on its home screen with a home
 // folder of a few hundred application bundles, each with a 512-pixel icon file. The platform is
 // QT_QPA_PLATFORM, else xcb where DISPLAY names a display, else offscreen; a desktop's figures
-// come from a display (xvfb-run gives one). The first run of each is a warm-up.
+// come from a display (xvfb-run gives one). The first run of each is a warm-up; the ratio is the
+// median of the pairs' ratios.
 //
 //   xvfb-run -a build/bin/bench_startup [runs] [bundles]     (default: 15 300)
 
@@ -102,7 +103,7 @@ int main(int argc, char **argv)
     const Figures bareFigures = summarise(bareTimes);
     printFigures(QStringLiteral("the application, home screen"), applicationFigures);
     printFigures(QStringLiteral("yardstick: a bare Qt window of the same size"), bareFigures);
-    printTarget(QStringLiteral("application / bare window (medians)"), applicationFigures.median / bareFigures.median, 1.3);
+    printTarget(QStringLiteral("application / bare window (median of the pairs)"), medianRatio(applicationTimes, bareTimes), 1.3);
     if (failures)
         printLine(QStringLiteral("  WRONG: %1 runs reported no first frame").arg(failures));
     return failures ? 1 : 0;

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
-  libplist-dev libicu-dev
+  libplist-dev libicu-dev libfontconfig-dev
   bootstrap-icons fonts-noto-cjk fonts-inter
   xvfb xdotool x11-utils
 )

@@ -6,6 +6,7 @@
 #include "ModelEnvironment.h"
 #include "FileDialogAppChooser.h"
 #include "FirstFrameProbe.h"
+#include "FontWarmUp.h"
 #include "SingleInstance.h"
 #include "DarkGlassBackdrop.h"
 #include "VT.h"
@@ -66,7 +67,9 @@ QString instanceSocketName()
 int main(int argc, char *argv[])
 {
     preferXWayland();
+    FontWarmUp fontWarmUp;  // first: it needs no application object to begin
     QApplication app(argc, argv);
+    const FontWarmUp::ApplicationScope fontWarmUpScope = fontWarmUp.applicationReady();
     QApplication::setApplicationName(QStringLiteral("Lumaret"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lumaret"));
     QApplication::setQuitOnLastWindowClosed(true);
