@@ -98,7 +98,7 @@ void measureFill(const QString &label, CatalogueShape::Icons icons, int repetiti
         cache.waitForPrewarm();
         fills.append(wallMilliseconds() - start);
         kept = cache.count();
-        drawn = cache.cached(paths.last()).value_or(QImage()).size();
+        drawn = cache.cached(paths.first()).value_or(QImage()).size();
     }
     const Figures fill = summarise(fills);
     const Figures yardstick = summarise(yardsticks);
