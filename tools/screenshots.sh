@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the demo under a virtual X display and saves a picture of every route, normal and
 # pinned, into a folder that it prints at the end, and these moments: the status toast, the drop
-# overlay under a real file drag, the primary menu open (normal and pinned), each from a fresh
-# demo state. Usage: tools/screenshots.sh [output folder]
+# overlay under a real file drag, the primary menu open (normal and pinned), and the permission
+# stage with a selection, with everything granted and with its roster popover (normal and
+# pinned); each from a fresh demo state. Usage: tools/screenshots.sh [output folder]
 # (default build/screenshots). Extra app options may follow after `--`, e.g. `-- --lang ja`.
 # No window manager runs: without one the app places its window (normal or pinned) itself.
 set -euo pipefail
@@ -42,6 +43,7 @@ routes=(
   "app-guide|--mode byApp --select $guide_app"
   "pick-permission|--mode permissions"
   "permission-stage|--mode permissions --pane accessibility"
+  "permission-stage-trigger|--mode permissions --pane camera"
 )
 
 # What happens between the window settling and its picture: nothing, or one of these.
@@ -83,16 +85,71 @@ open_menu() {
   sleep 0.6
 }
 close_menu() { xdotool key Escape || true; }
+# The permission stage's moments, clicked at places of its layout, normal and pinned.
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
+is_pinned() {
+  local X Y WIDTH HEIGHT WINDOW SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  ((WIDTH < 600))
+}
+select_two_tiles() {
+  settle
+  if is_pinned; then click_at 60 226; click_at 161 226; else click_at 85 248; click_at 215 248; fi
+  sleep 0.4
+}
+open_roster_popover() {
+  settle
+  if is_pinned; then click_at 397 146; else click_at 781 158; fi
+  sleep 0.6
+}
+# Every agent of the demo marked for Accessibility, before the app starts.
+seed_all_granted() {
+  local apps=$HOME/Applications
+  mkdir -p "$XDG_DATA_HOME/Velmora"
+  printf '{"byPermission": {"accessibility": ["%s", "%s", "%s", "%s", "%s", "%s"]}}\n' "$apps/ChatGPT.app" \
+    "$apps/Claude.app" "$apps/Codex.app" "$apps/Cursor.app" "$apps/Ollama.app" "$apps/Warp.app" \
+    >"$XDG_DATA_HOME/Velmora/grants.json"
+}
+
 end_file_drag() {
   xdotool key Escape mouseup 1 || true
   kill "$drag_pid" 2>/dev/null || true
   wait "$drag_pid" 2>/dev/null || true
 }
 
+# State written before the app starts (set `prepare` for one shot): none, or one of these.
+prepare=true
+hide_agents() {
+  # Every demo app removed from the agent shelf.
+  local hidden=() app
+  for app in "$HOME"/Applications/*.app; do hidden+=("\"$app\""); done
+  mkdir -p "$XDG_DATA_HOME/Velmora"
+  local IFS=,
+  printf '{ "hiddenPaths": [%s], "pinnedPaths": [] }\n' "${hidden[*]}" >"$XDG_DATA_HOME/Velmora/agent-shelf.json"
+}
+break_config() {
+  mkdir -p "$XDG_DATA_HOME/Velmora"
+  printf '{ "version": 1, "permissions": [ \n' >"$XDG_DATA_HOME/Velmora/presets.json"
+}
+# The picker's scope chips follow its search field in the Tab order.
+picker_keys() {
+  settle
+  xdotool windowfocus --sync "$window" key --delay 120 "$@"
+  sleep 0.7
+}
+pick_recent() { picker_keys Tab Tab space; }
+pick_all() { picker_keys Tab Tab Tab space; }
+search_apps() {
+  settle
+  xdotool windowfocus --sync "$window" type --delay 80 "co"
+  sleep 0.7
+}
+
 shoot() {
   local name=$1 before=$2 after=$3; shift 3
   # Every shot starts from the same state.
   rm -rf "$XDG_DATA_HOME/Velmora" "$XDG_CONFIG_HOME/Velmora"
+  "${prepare:-true}"
   "$root/build/bin/Lumaret" "$@" "${extra[@]}" >/dev/null 2>&1 &
   local pid=$!
   local window
@@ -118,10 +175,25 @@ for route in "${routes[@]}"; do
   shoot "$name" settle true "${options[@]}" || status=1
   shoot "$name-pinned" settle true "${options[@]}" --pinned || status=1
 done
+for pinned in "" --pinned; do
+  suffix=${pinned:+-pinned}
+  prepare=hide_agents shoot "home-no-agents$suffix" settle true --mode home $pinned || status=1
+  prepare=break_config shoot "home-config-warning$suffix" settle true --mode home $pinned || status=1
+  shoot "pick-app-recent$suffix" pick_recent true --mode apps $pinned || status=1
+  shoot "pick-app-all$suffix" pick_all true --mode apps $pinned || status=1
+  shoot "pick-app-search$suffix" search_apps true --mode apps $pinned || status=1
+done
 read -r -a options <<<"--mode byApp --select $guide_app"
 shoot app-guide-toast show_toast true "${options[@]}" || status=1
 shoot home-drop-overlay hover_file_drag end_file_drag --mode home || status=1
 shoot home-menu open_menu close_menu --mode home || status=1
 shoot home-menu-pinned open_menu close_menu --mode home --pinned || status=1
+read -r -a options <<<"--mode permissions --pane accessibility"
+for pinned in "" --pinned; do
+  suffix=${pinned:+-pinned}
+  shoot "permission-stage-selection$suffix" select_two_tiles true "${options[@]}" $pinned || status=1
+  shoot "permission-stage-popover$suffix" open_roster_popover true "${options[@]}" $pinned || status=1
+  prepare=seed_all_granted shoot "permission-stage-all-granted$suffix" settle true "${options[@]}" $pinned || status=1
+done
 echo "screenshots: written to $out"
 exit $status

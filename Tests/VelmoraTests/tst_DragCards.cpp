@@ -335,8 +335,8 @@ void DragCardsTest::heroTextsInTheInterfaceLanguage()
     QCOMPARE(toolTipText(card), cardTip);
 }
 
-// A screen reader hears the cue line (the batch card's subtitle) as the card's description, also
-// after the card is updated in place.
+// A screen reader hears the cue line (the batch card's headline and subtitle) as the card's
+// description, also after the card is updated in place.
 void DragCardsTest::cardsDescribeTheirCue()
 {
     QWidget screen;
@@ -348,7 +348,7 @@ void DragCardsTest::cardsDescribeTheirCue()
     QWidget otherScreen;
     auto *batch = cardOnScreen<BatchHeroDragCard>(
         otherScreen, BatchHeroDragCardInputs{apps(2), QStringLiteral("Agents"), {}, QStringLiteral("Camera"), {}, false});
-    QCOMPARE(accessibleDescription(batch), ja("dragCard.batchCueNormal", {"Camera"}));
+    QCOMPARE(accessibleDescription(batch), QStringLiteral("Agents\n") + ja("dragCard.batchCueNormal", {"Camera"}));
 }
 
 void DragCardsTest::batchState_data()

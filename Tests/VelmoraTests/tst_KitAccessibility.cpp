@@ -164,7 +164,7 @@ private slots:
         QAccessibleInterface *iface = accessible(card);
         QCOMPARE(iface->text(QAccessible::Name), QLocale(QLocale::English).createSeparatedList({"Claude", "ChatGPT", "Cursor"}));
         QCOMPARE(iface->text(QAccessible::Description),
-                 L10n::tr("dragCard.batchCueNormal", {QStringLiteral("Accessibility")}, AppLanguage::en));
+                 QStringLiteral("3 apps\n") + L10n::tr("dragCard.batchCueNormal", {QStringLiteral("Accessibility")}, AppLanguage::en));
         QVERIFY(iface->state().movable);
     }
 

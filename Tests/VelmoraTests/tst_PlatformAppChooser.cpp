@@ -17,7 +17,8 @@ using namespace velmora;
 
 namespace {
 
-// Runs `drive` on the open panel once it shows and its three bundles are listed; gives up
+// Runs `drive` on the open panel once it shows and its three bundles are listed in name order (the
+// model sorts in the background; a range click before that spans the wrong rows); gives up
 // (cancels the panel) after five seconds.
 void whenPanelIsReady(const QString &folder, std::function<void(QFileDialog *, QAbstractItemView *, QFileSystemModel *)> drive)
 {
@@ -39,6 +40,11 @@ void whenPanelIsReady(const QString &folder, std::function<void(QFileDialog *, Q
         }
         auto *model = dialog ? dialog->findChild<QFileSystemModel *>() : nullptr;
         if (!view || !model || model->rowCount(model->index(folder)) < 3)
+            return;
+        const auto top = [&](const char *name) {
+            return view->visualRect(model->index(QDir(folder).filePath(QString::fromLatin1(name)))).top();
+        };
+        if (!(top("Alpha.app") < top("Beta.app") && top("Beta.app") < top("Gamma.app")))
             return;
         poll->stop();
         poll->deleteLater();

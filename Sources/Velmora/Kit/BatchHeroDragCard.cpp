@@ -163,13 +163,15 @@ void BatchHeroDragCard::applyState()
     // The front icon is drawn above the ones after it.
     for (qsizetype i = s.visibleCount - 1; i >= 0; --i)
         m_iconTiles[i]->raise();
-    // Screen readers hear the apps it drags, then the status line.
+    // Screen readers hear the apps it drags, then the two lines it shows.
     const AppLanguage lang = AppLanguageEnvironment::of(this);
     QStringList names;
     for (const InstalledApp &app : m_inputs.apps)
         names.append(app.name);
     setAccessibleName(lang.locale().createSeparatedList(names));
-    setAccessibleDescription(s.subtitleText(lang));
+    QStringList lines{m_inputs.headline, s.subtitleText(lang)};
+    lines.removeAll(QString());
+    setAccessibleDescription(lines.join(QLatin1Char('\n')));
     placeChildren();
     applyLift(qMax(hoverFlag()->value(), dragFlag()->value()));
     update();

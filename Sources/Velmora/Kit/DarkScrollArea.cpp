@@ -1,6 +1,6 @@
 #include "DarkScrollArea.h"
 
-#include <QScrollBar>
+#include "DarkScrollBar.h"
 
 namespace velmora {
 
@@ -9,11 +9,10 @@ DarkScrollArea::DarkScrollArea(QWidget *parent) : QScrollArea(parent)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Not a Tab stop of its own: the controls inside take the focus, and it scrolls to them.
+    setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
-    verticalScrollBar()->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }"
-        "QScrollBar::handle:vertical { background: rgba(255, 255, 255, 40); border-radius: 2px; min-height: 24px; }"
-        "QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page { height: 0; background: none; }"));
+    DarkScrollBar::apply(this);
 }
 
 void DarkScrollArea::setContentWidget(QWidget *content)

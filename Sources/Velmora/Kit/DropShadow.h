@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPointF>
 
 class QWidget;
@@ -12,6 +13,11 @@ namespace velmora {
 namespace DropShadow {
 
 void apply(QWidget *widget, const QColor &color, qreal radius, QPointF offset);
+
+// The same soft shadow as a picture, for a view that paints it itself (an effect inside another
+// effect is not drawn reliably): `source`'s shape in `color`, blurred by about `radius` points,
+// with `radius` points of room added on every side. Same pixel ratio as `source`.
+QImage image(const QImage &source, const QColor &color, qreal radius);
 
 } // namespace DropShadow
 } // namespace velmora

@@ -12,6 +12,7 @@
 #include "ShapePainter.h"
 #include "SymbolView.h"
 #include "TextPainter.h"
+#include "TwoToneSymbol.h"
 #include "UnitInterval.h"
 #include "VT.h"
 
@@ -38,27 +39,16 @@ Metrics metricsFor(bool pinned)
 
 const DragHandle::Metrics handleMetrics{11.5, 5, QMarginsF(11, 6, 11, 6), QMarginsF(6, 4, 6, 4)};
 
-// The corner badge is drawn in two colours: its mark white on the filled shape in the badge's
-// colour. The icons are one colour with the mark cut out, so a white disc behind the mark fills it
-// (inside the shape's outline: the circle's middle, the upper middle of the shield).
+// The corner badge: its mark white on the filled shape in the badge's colour.
 class CornerBadge : public SymbolView {
 public:
     explicit CornerBadge(QWidget *parent) : SymbolView(QString(), 17, VT::emerald(), parent) {}
 
 protected:
-    void paintEvent(QPaintEvent *event) override
+    void paintEvent(QPaintEvent *) override
     {
-        const bool shield = symbol() == QLatin1String("checkmark.shield.fill");
-        const qreal edge = qMin(width(), height());
-        const QPointF centre = QRectF(rect()).center() + QPointF(0, shield ? -0.06 * edge : 0);
-        const qreal radius = (shield ? 0.21 : 0.3) * edge;
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(centre, radius, radius);
-        painter.end();
-        SymbolView::paintEvent(event);
+        TwoToneSymbol::paint(painter, rect(), symbol(), color(), Qt::white);
     }
 };
 

@@ -25,6 +25,8 @@ public:
 
     // Takes the URL source and the four callbacks of `region`, replacing the previous ones.
     void assign(const MultiAppDragRegion &region);
+    // The callbacks in force (tests call them as a drag would).
+    const MultiAppDragRegion &region() const { return m_region; }
 
     // Lays the region over the whole of its parent (a tile) and keeps it there: it follows the
     // parent's size and stays above children shown later, so every press on the tile reaches it.

@@ -55,9 +55,15 @@ void PlainParagraph::setLineSpacing(qreal lineSpacing)
     textChanged();
 }
 
+void PlainParagraph::setMaximumLineCount(int lines)
+{
+    m_maxLines = lines;
+    textChanged();
+}
+
 int PlainParagraph::heightForWidth(int width) const
 {
-    return qCeil(TextPainter::paragraphHeight(m_text, m_font, width, m_lineSpacing));
+    return qCeil(TextPainter::paragraphHeight(m_text, m_font, width, m_lineSpacing, m_maxLines));
 }
 
 QSize PlainParagraph::sizeHint() const
@@ -73,7 +79,7 @@ QSize PlainParagraph::minimumSizeHint() const
 void PlainParagraph::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    TextPainter::paragraph(painter, rect(), m_text, m_font, m_color, m_lineSpacing);
+    TextPainter::paragraph(painter, rect(), m_text, m_font, m_color, m_lineSpacing, m_maxLines);
 }
 
 } // namespace velmora

@@ -18,6 +18,8 @@ public:
     void setTextFont(const QFont &font);
     void setColor(const QColor &color);
     void setLineSpacing(qreal lineSpacing);
+    // At most this many lines, the last one elided; 0 (the default) shows every line.
+    void setMaximumLineCount(int lines);
 
     QString text() const { return m_text; }
 
@@ -36,6 +38,7 @@ private:
     QFont m_font;
     QColor m_color;
     qreal m_lineSpacing;
+    int m_maxLines = 0;
 };
 
 } // namespace velmora

@@ -8,8 +8,9 @@
 namespace velmora::TextPainter {
 
 namespace {
-// Lays the lines out from y = 0 and returns the height they take.
-qreal layOut(QTextLayout &layout, qreal width, qreal lineSpacing)
+// Lays the lines out from y = 0 and returns the height they take (of the first `maxLines` lines
+// when above 0).
+qreal layOut(QTextLayout &layout, qreal width, qreal lineSpacing, int maxLines = 0)
 {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -17,6 +18,7 @@ qreal layOut(QTextLayout &layout, qreal width, qreal lineSpacing)
     layout.beginLayout();
     qreal y = 0;
     bool first = true;
+    qreal shownHeight = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         if (!first)
             y += lineSpacing;
@@ -24,9 +26,11 @@ qreal layOut(QTextLayout &layout, qreal width, qreal lineSpacing)
         line.setLineWidth(qMax<qreal>(1, width));
         line.setPosition(QPointF(0, y));
         y += line.height();
+        if (maxLines <= 0 || line.lineNumber() < maxLines)
+            shownHeight = y;
     }
     layout.endLayout();
-    return y;
+    return shownHeight;
 }
 
 QString withLineSeparators(QString text)
@@ -51,22 +55,36 @@ void line(QPainter &painter, const QRectF &rect, const QString &text, const QFon
     painter.restore();
 }
 
-qreal paragraphHeight(const QString &text, const QFont &font, qreal width, qreal lineSpacing)
+qreal paragraphHeight(const QString &text, const QFont &font, qreal width, qreal lineSpacing, int maxLines)
 {
     if (text.isEmpty())
         return QFontMetricsF(font).height();
     QTextLayout layout(withLineSeparators(text), font);
-    return layOut(layout, width, lineSpacing);
+    return layOut(layout, width, lineSpacing, maxLines);
 }
 
 void paragraph(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font, const QColor &color,
-               qreal lineSpacing)
+               qreal lineSpacing, int maxLines)
 {
-    QTextLayout layout(withLineSeparators(text), font);
-    layOut(layout, rect.width(), lineSpacing);
+    const QString laidOut = withLineSeparators(text);
+    QTextLayout layout(laidOut, font);
+    layOut(layout, rect.width(), lineSpacing, maxLines);
     painter.save();
     painter.setPen(color);
-    layout.draw(&painter, rect.topLeft());
+    if (maxLines <= 0 || layout.lineCount() <= maxLines) {
+        layout.draw(&painter, rect.topLeft());
+    } else {
+        for (int i = 0; i < maxLines - 1; ++i)
+            layout.lineAt(i).draw(&painter, rect.topLeft());
+        // The last shown line carries the rest of the text, elided.
+        const QTextLine last = layout.lineAt(maxLines - 1);
+        QString rest = laidOut.mid(last.textStart());
+        rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+        const QFontMetricsF metrics(font);
+        painter.setFont(font);
+        painter.drawText(QPointF(rect.left(), rect.top() + last.y() + last.ascent()),
+                         metrics.elidedText(rest, Qt::ElideRight, rect.width()));
+    }
     painter.restore();
 }
 

@@ -16,10 +16,11 @@ namespace TextPainter {
 void line(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font, const QColor &color,
           Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
-// Wrapped lines, `lineSpacing` points between them; line breaks in the text are kept.
-qreal paragraphHeight(const QString &text, const QFont &font, qreal width, qreal lineSpacing);
+// Wrapped lines, `lineSpacing` points between them; line breaks in the text are kept. With
+// `maxLines` above 0, at most that many lines show and the last one ends elided when text is left.
+qreal paragraphHeight(const QString &text, const QFont &font, qreal width, qreal lineSpacing, int maxLines = 0);
 void paragraph(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font, const QColor &color,
-               qreal lineSpacing);
+               qreal lineSpacing, int maxLines = 0);
 
 } // namespace TextPainter
 } // namespace velmora

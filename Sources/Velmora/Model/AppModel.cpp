@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "AppCatalog.h"
+#include "AppLauncher.h"
 #include "AppModelState.h"
 #include "AppPath.h"
 #include "CoreError.h"
@@ -309,6 +310,11 @@ void AppModel::copyTriggerPrompt(const QString &prompt, const std::optional<QStr
     if (d->env.pasteboard)
         d->env.pasteboard->setPlainText(prompt);
     d->flashStatus(banner ? *banner : d->t(QStringLiteral("status.copiedPrompt")));
+}
+
+bool AppModel::revealInFileManager(const QString &path)
+{
+    return d->env.launcher && d->env.launcher->revealInFileManager(standardizedPath(path));
 }
 
 // --- Configuration and language

@@ -121,6 +121,8 @@ public:
     void flashStatus(const QString &text);
     void copyPath(const QString &appPath);
     void copyTriggerPrompt(const QString &prompt, const std::optional<QString> &banner = std::nullopt);
+    // Shows the file or bundle in the file manager; whether the desktop took the request.
+    bool revealInFileManager(const QString &path);
 
     // Configuration and language.
     QString configSourceDescription() const;
@@ -146,6 +148,8 @@ public:
     bool isOnShelf(const QString &appPath) const;
     void chooseAppWithPanel();
     bool handleDrop(const QStringList &paths);
+    // Starts the application; a failure is silent.
+    void launchApp(const QString &appPath);
 
     // The per-application guide.
     QList<AppGuideStep> buildSteps(const QString &appPath) const;
@@ -168,8 +172,11 @@ public:
     bool isLiveSynced(const QString &permissionID) const;
     std::optional<PermissionDefinition> activePermission() const;
     QString shortPaneTitle(const QString &permissionID) const;
-    void openSettings(const PermissionDefinition &definition);
-    void guideToSettings(const PermissionDefinition &definition, bool autoPinForDrag);
+    // `openedBanner` replaces the "opened" toast once the pane has opened, so that a screen's own
+    // hint is the toast left showing (the pane may open a moment later, after the window pinned).
+    void openSettings(const PermissionDefinition &definition, const std::optional<QString> &openedBanner = std::nullopt);
+    void guideToSettings(const PermissionDefinition &definition, bool autoPinForDrag,
+                         const std::optional<QString> &openedBanner = std::nullopt);
     void togglePinned();
     void enableLiveDetection();
     void refreshAccessibilityTrustAndPoll();

@@ -4,6 +4,7 @@
 
 #include "AppCatalog.h"
 #include "AppChooser.h"
+#include "AppLauncher.h"
 #include "AppInspector.h"
 #include "AppModelState.h"
 #include "AppPath.h"
@@ -344,6 +345,12 @@ bool AppModel::handleDrop(const QStringList &paths)
     // A single app dropped on the pinned panel is added without leaving the screen beside Settings.
     d->addApps(bundles, !d->isPinned);
     return true;
+}
+
+void AppModel::launchApp(const QString &appPath)
+{
+    if (d->env.launcher)
+        d->env.launcher->launchApp(standardizedPath(appPath));
 }
 
 } // namespace velmora

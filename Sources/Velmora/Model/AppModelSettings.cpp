@@ -266,7 +266,7 @@ QString AppModel::shortPaneTitle(const QString &permissionID) const
 
 // --- Operations
 
-void AppModel::openSettings(const PermissionDefinition &definition)
+void AppModel::openSettings(const PermissionDefinition &definition, const std::optional<QString> &openedBanner)
 {
     State::Batch batch(*d);
     const SystemSettingsLinks::OpenResult result =
@@ -277,21 +277,24 @@ void AppModel::openSettings(const PermissionDefinition &definition)
     QSet<QString> opened = d->openedPermissionIDs;
     opened.insert(definition.id);
     d->set(d->openedPermissionIDs, std::move(opened), &AppModel::openedPermissionIDsChanged);
-    d->flashStatus(d->t(QStringLiteral("status.openedSettings"), {definition.localizedShortTitle(d->language)}));
+    d->flashStatus(openedBanner ? *openedBanner
+                                : d->t(QStringLiteral("status.openedSettings"), {definition.localizedShortTitle(d->language)}));
     d->scheduleLivePollsAfterSettingsChange();
 }
 
-void AppModel::guideToSettings(const PermissionDefinition &definition, bool autoPinForDrag)
+void AppModel::guideToSettings(const PermissionDefinition &definition, bool autoPinForDrag,
+                               const std::optional<QString> &openedBanner)
 {
     State::Batch batch(*d);
     d->set(d->selectedPermissionID, definition.id, &AppModel::selectedPermissionIDChanged);
     if (autoPinForDrag && definition.dragSupported && !d->isPinned) {
         // The window moves first; Settings comes forward once it has.
         d->set(d->isPinned, true, &AppModel::isPinnedChanged);
-        d->scheduler().after(pinThenOpenDelay, this, [this, definition] { openSettings(definition); });
+        d->scheduler().after(pinThenOpenDelay, this,
+                             [this, definition, openedBanner] { openSettings(definition, openedBanner); });
         return;
     }
-    openSettings(definition);
+    openSettings(definition, openedBanner);
 }
 
 void AppModel::togglePinned()

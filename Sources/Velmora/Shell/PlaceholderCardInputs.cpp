@@ -43,24 +43,4 @@ HeroAppDragCardInputs guideCard(const AppModel &model, const QString &appPath, c
     };
 }
 
-BatchHeroDragCardInputs stageCard(const AppModel &model, const QString &permissionID)
-{
-    QList<InstalledApp> pending;
-    QStringList names;
-    for (const InstalledApp &app : model.agentApps()) {
-        if (isGranted(model, permissionID, app.url))
-            continue;
-        pending.append(app);
-        names.append(app.name);
-    }
-    return {
-        .apps = pending,
-        .headline = names.join(QStringLiteral(", ")),
-        .subtitleOverride = std::nullopt,
-        .targetPermissionTitle = model.shortPaneTitle(permissionID),
-        .accent = accentOf(model, permissionID),
-        .isPinned = model.isPinned(),
-    };
-}
-
 } // namespace velmora::PlaceholderCardInputs

@@ -2,7 +2,6 @@
 
 #include "Motion.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -31,27 +30,20 @@ ScreenTransition::ScreenTransition(QWidget *host, const QPixmap &outgoing, QWidg
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(host->rect());
-    if (incoming) {
-        auto *fade = new QGraphicsOpacityEffect(incoming);
-        fade->setOpacity(0);
-        incoming->setGraphicsEffect(fade);
-        m_fadeIn = fade;
+    // The new screen shows through as the old picture (opaque) fades: no effect wraps the new
+    // screen, since effects inside one (its cards' shadows) are then not drawn.
+    if (incoming)
         connect(incoming, &QObject::destroyed, this, &QObject::deleteLater);
-    }
 }
 
 void ScreenTransition::step(qreal progress)
 {
     m_progress = progress;
-    if (m_fadeIn)
-        m_fadeIn->setOpacity(std::clamp(progress, 0.0, 1.0));
     update();
 }
 
 void ScreenTransition::finish()
 {
-    if (m_incoming && m_fadeIn && m_incoming->graphicsEffect() == m_fadeIn)
-        m_incoming->setGraphicsEffect(nullptr);
     deleteLater();
 }
 

@@ -6,13 +6,12 @@
 #include <QPointer>
 #include <QWidget>
 
-class QGraphicsOpacityEffect;
 class QVariantAnimation;
 
 namespace velmora {
 
 // The change from one screen to the next: the old screen, grabbed into a picture, shrinks a
-// little and fades out above the new one, which fades in. The spring drives both.
+// little and fades out above the new one, which shows through it. The spring drives it.
 class ScreenTransition final : public QWidget {
     Q_OBJECT
 
@@ -33,7 +32,6 @@ private:
 
     QPixmap m_outgoing;
     QPointer<QWidget> m_incoming;
-    QPointer<QGraphicsOpacityEffect> m_fadeIn;
     qreal m_progress = 0;
 };
 
