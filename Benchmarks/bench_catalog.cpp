@@ -13,6 +13,7 @@
 #include "AppModel.h"
 #include "AppNameOrder.h"
 #include "BenchFigures.h"
+#include "BenchHome.h"
 #include "InfoPlistCache.h"
 #include "InlineExecutor.h"
 #include "L10n.h"
@@ -262,9 +263,7 @@ int main(int argc, char **argv)
 
     // The model's own files (configuration copy, shelf, grants) go to a home of the benchmark's.
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/share")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    useAsHome(home.path());
 
     QList<SizeResult> results;
     for (int size : sizes)

@@ -10,6 +10,7 @@
 #include "AppIconCache.h"
 #include "AppModel.h"
 #include "BenchFigures.h"
+#include "BenchHome.h"
 #include "InlineExecutor.h"
 #include "SyntheticCatalogue.h"
 #include "TimerScheduler.h"
@@ -105,7 +106,8 @@ void measureFill(const QString &label, CatalogueShape::Icons icons, int repetiti
     printLine(QStringLiteral("== %1: %2 bundles, %3 repetitions").arg(label).arg(bundleCount).arg(repetitions));
     printFigures(QStringLiteral("fill a cache of %1 from %2 paths").arg(AppIconCache::defaultCapacity).arg(bundleCount), fill);
     printFigures(QStringLiteral("yardstick: decode the %1 kept, nearest representation").arg(kept), yardstick);
-    printLine(QStringLiteral("  %1 %2").arg(QStringLiteral("fill / yardstick (medians)"), -58).arg(fill.median / yardstick.median, 9, 'f', 3));
+    printLine(QStringLiteral("  %1 %2").arg(QStringLiteral("fill / yardstick (median of the pairs)"), -58)
+                  .arg(medianRatio(fills, yardsticks), 9, 'f', 3));
     printLine(QStringLiteral("  entries kept: %1, image %2x%3").arg(kept).arg(drawn.width()).arg(drawn.height()));
 }
 
@@ -151,9 +153,7 @@ int main(int argc, char **argv)
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
 
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/share")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    useAsHome(home.path());
 
     measureFill(QStringLiteral("one 512-pixel representation"), CatalogueShape::Icons::single512, repetitions, home.path());
     measureFill(QStringLiteral("full set, 16 to 1,024 pixels"), CatalogueShape::Icons::fullSet, repetitions, home.path());

@@ -12,6 +12,7 @@
 #include "AppIconCache.h"
 #include "AppModel.h"
 #include "BenchFigures.h"
+#include "BenchHome.h"
 #include "CapturedTickScheduler.h"
 #include "LinuxPlatform.h"
 #include "MainWindow.h"
@@ -134,9 +135,7 @@ int main(int argc, char **argv)
     const int idleSeconds = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
 
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/share")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    useAsHome(home.path());
     const QString root = home.path() + QStringLiteral("/Applications");
     CatalogueShape shape;
     shape.bundleCount = appCount;
