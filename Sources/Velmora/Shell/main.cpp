@@ -7,6 +7,7 @@
 #include "FileDialogAppChooser.h"
 #include "FirstFrameProbe.h"
 #include "FontWarmUp.h"
+#include "SessionBusWarmUp.h"
 #include "SingleInstance.h"
 #include "DarkGlassBackdrop.h"
 #include "VT.h"
@@ -78,6 +79,7 @@ int main(int argc, char *argv[])
     SingleInstance instance(instanceSocketName());
     if (!instance.claimOrHandOff(documents))
         return 0;
+    const SessionBusWarmUp sessionBusWarmUp;  // a launch that hands off never needs the bus
 
     useDarkAppearance(app);
     LinuxPlatform platform;
