@@ -5,7 +5,8 @@
 // (trust and the running check read from the fixture), the reading in the background, the
 // snapshot applied on the main thread and the screen's update. Prints the main thread's CPU time
 // per tick for a pane of 100, 300 and 1,000 rows, steady and with every switch flipping, and then
-// the whole process's CPU share while idle on a 300-row pane with the real one-second timer.
+// the whole process's CPU share and the bytes it reads while idle with the real one-second timer,
+// on the guide reading a 300-row pane and on the home screen, which reads none.
 //
 //   build/bin/bench_poll [ticks per case] [idle seconds]     (default: 41 10)
 
@@ -197,8 +198,9 @@ int main(int argc, char **argv)
                     (at(flipping, 1000) / 1000) / (at(flipping, 300) / 300), 1.2);
     }
 
-    // Idle: the application as it runs, its real timer and thread pool, nothing changing.
-    {
+    // Idle: the application as it runs, its real timer and thread pool, nothing changing: on the
+    // guide, which reads the pane every second, and on the home screen, which reads nothing.
+    for (const bool onGuide : {true, false}) {
         writeFixture(fixture, 300, false);
         AppModel::Environment environment = modelEnvironment(platform, QCoreApplication::arguments());
         environment.appRoots = QStringList{root};
@@ -207,17 +209,25 @@ int main(int argc, char **argv)
         window.show();
         waitUntil([&] { return !model.isScanning(); });
         AppIconCache::shared().waitForPrewarm();
-        model.openAppGuide(guided);
-        // The guide's first readings and whatever the screen animates on arrival.
+        if (onGuide)
+            model.openAppGuide(guided);
+        // The first readings, whatever the screen animates on arrival, and the fixture's age
+        // passing the point after which a stamp alone tells its edits apart.
         runEventLoop(3000);
 
         const double cpuStart = processCpuMilliseconds();
+        const qint64 bytesStart = processBytesRead();
         const double wallStart = wallMilliseconds();
         runEventLoop(idleSeconds * 1000);
-        const double share = (processCpuMilliseconds() - cpuStart) / (wallMilliseconds() - wallStart) * 100;
-        printLine(QStringLiteral("== idle on the guide, 300-row pane, nothing changing, %1 s").arg(idleSeconds));
+        const double seconds = (wallMilliseconds() - wallStart) / 1000;
+        const double share = (processCpuMilliseconds() - cpuStart) / (seconds * 1000) * 100;
+        const double bytesPerSecond = double(processBytesRead() - bytesStart) / seconds;
+        printLine(QStringLiteral("== idle on %1, 300-row pane in the fixture, nothing changing, %2 s")
+                      .arg(onGuide ? QStringLiteral("the guide") : QStringLiteral("the home screen")).arg(idleSeconds));
         printTarget(QStringLiteral("whole process, percent of one core"), share, 0.3, " %");
-        if (!model.livePaneSnapshot())
+        printLine(QStringLiteral("  %1 %2").arg(QStringLiteral("bytes read per second (/proc/self/io rchar)"), -58)
+                      .arg(bytesPerSecond, 9, 'f', 0));
+        if (onGuide && !model.livePaneSnapshot())
             printLine(QStringLiteral("  WRONG: the guide read no pane"));
     }
     return 0;

@@ -29,5 +29,8 @@ double wallMilliseconds();
 double threadCpuMilliseconds();
 // User plus system time of the whole process.
 double processCpuMilliseconds();
+// The bytes the whole process has read so far through read system calls (files, sockets, pipes:
+// "rchar" of /proc/self/io); -1 where that file cannot be read.
+qint64 processBytesRead();
 
 } // namespace velmora::bench
