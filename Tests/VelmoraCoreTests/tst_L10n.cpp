@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace velmora;
 
 using OptionalText = std::optional<QString>;
@@ -78,6 +80,8 @@ private slots:
     void unreadableLanguageGetsEmptyTable();
     void startUpLanguage_data();
     void startUpLanguage();
+    void oddUserDefaultsFile_data();
+    void oddUserDefaultsFile();
     void resourceBundleSearch();
     void realBundleBesideTheExecutable();
     void concurrentLookups();
@@ -89,7 +93,8 @@ private:
 
 void TestL10n::init()
 {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    qputenv("XDG_CONFIG_HOME", m_settings.path().toUtf8());
+    QFile::remove(UserDefaults::filePath());
     UserDefaults::standard()->clear();
     m_program = std::make_unique<FixtureProgram>();
     L10n::resetForTesting(m_program->folder.path(), QStringList{"en-US"});
@@ -202,6 +207,49 @@ void TestL10n::startUpLanguage()
     // Worked out once: a later change of the store does not move it.
     UserDefaults::standard()->setValue(LanguagePreference::storageKey(), QStringLiteral("ko"));
     QCOMPARE(L10n::currentLanguage(), expected);
+}
+
+void TestL10n::oddUserDefaultsFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << QStringLiteral("fifo");
+    QTest::newRow("over-size file") << QStringLiteral("huge");
+    QTest::newRow("folder") << QStringLiteral("folder");
+}
+
+// Something other than a sane regular file in place of the defaults: the start neither blocks nor
+// reads without end, the system's language applies, and the thing itself is left alone.
+void TestL10n::oddUserDefaultsFile()
+{
+    QFETCH(QString, kind);
+    const QString path = UserDefaults::filePath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "huge") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Valid settings, only too long: read whole they would say Japanese.
+        QVERIFY(file.write("[General]\nVelmora.languagePreference=ja\n") > 0);
+        const QByteArray padding = QByteArray(1023, ';') + '\n';
+        for (int i = 0; i < 9 * 1024; ++i)
+            QVERIFY(file.write(padding) == padding.size());
+    } else {
+        QVERIFY(QDir().mkpath(path));
+    }
+    const QFileInfo before(path);
+
+    L10n::resetForTesting(m_program->folder.path(), QStringList{"ko-KR"});
+    QCOMPARE(L10n::currentLanguage(), AppLanguage(AppLanguage::ko));
+    UserDefaults::standard()->setValue(LanguagePreference::storageKey(), QStringLiteral("ja"));
+
+    const QFileInfo after(path);
+    QCOMPARE(after.isFile(), before.isFile());
+    QCOMPARE(after.size(), before.size());
+    if (kind == "folder")
+        QVERIFY(QDir().rmdir(path));
+    else
+        QVERIFY(QFile::remove(path));
 }
 
 void TestL10n::resourceBundleSearch()

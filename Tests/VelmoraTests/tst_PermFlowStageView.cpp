@@ -253,7 +253,6 @@ private slots:
         click(f.tile("ChatGPT"));
         f.settle();
         QStringList dragged;
-        std::optional<bool> acceptedSeen;
         DarkAppTile *codex = f.tile("Codex");
         QSignalSpy finished(codex->dragRegion(), &MultiAppDragRegionView::dragFinished);
         connect(codex, &DarkAppTile::dragStateChanged, this, [&](bool began) {
@@ -266,7 +265,6 @@ private slots:
         f.settle();
         QVERIFY(f.marked(QStringLiteral("accessibility")).isEmpty());
         QVERIFY(!f.model().statusBanner());
-        Q_UNUSED(acceptedSeen);
     }
 
     // Nothing on the stage takes a drop itself: a drop of our own tiles reaches the root view,
@@ -511,6 +509,13 @@ private slots:
 
         popover->setQuery(QStringLiteral("  COM.open "));
         QCOMPARE(popover->displayedRows(), QList<ManageRosterRow *>{popover->row(f.path("ChatGPT"))});
+
+        // Closed and opened again, it starts with an empty query and every app.
+        popover->close();
+        click(f.stage->controlBar()->manageButton());
+        QVERIFY(popover->isVisible());
+        QCOMPARE(popover->query(), QString());
+        QCOMPARE(popover->displayedRows().size(), 5);
     }
 
     // Polls, selections and searches update the tiles in place; none is made again.

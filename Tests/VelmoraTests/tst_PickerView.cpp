@@ -201,6 +201,19 @@ private slots:
         QCOMPARE(picker.model().route(), AppRoute::appGuide(picker.codex));
     }
 
+    // The row under the pointer is the hovered one, also once the rows move under a still pointer.
+    void hoverFollowsThePointer()
+    {
+        PickerFixture picker;
+        QCoreApplication::processEvents();
+        AppPickerListView *list = picker.view->list();
+        const QPoint onCodex = list->rowRect(picker.codex).center();
+        QTest::mouseMove(list->viewport(), onCodex);
+        QTRY_COMPARE(list->hoveredApp(), picker.codex);
+        QTest::mouseMove(list->viewport(), QPoint(2, list->viewport()->height() - 2));
+        QTRY_COMPARE(list->hoveredApp(), QString());
+    }
+
     void startButtonAndPrimaryAction()
     {
         PickerFixture picker;

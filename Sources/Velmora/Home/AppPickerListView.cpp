@@ -4,15 +4,19 @@
 #include "AppPickerRowDelegate.h"
 #include "BottomScrollFadeMask.h"
 #include "DarkScrollBar.h"
+#include "RowHoverFade.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QScrollBar>
 
 namespace velmora {
 
 AppPickerListView::AppPickerListView(QWidget *parent)
-    : QListView(parent), m_model(new AppPickerListModel(this)), m_delegate(new AppPickerRowDelegate(*m_model, this))
+    : QListView(parent), m_model(new AppPickerListModel(this)), m_delegate(new AppPickerRowDelegate(*m_model, this)),
+      m_hover(new RowHoverFade(viewport()))
 {
+    m_delegate->setHoverFade(m_hover);
     setModel(m_model);
     setItemDelegate(m_delegate);
     setFocusPolicy(Qt::NoFocus);
@@ -28,6 +32,10 @@ AppPickerListView::AppPickerListView(QWidget *parent)
     setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     DarkScrollBar::apply(this);
     verticalScrollBar()->setSingleStep(20);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (viewport()->underMouse())
+            hoverAt(viewport()->mapFromGlobal(QCursor::pos()));
+    });
     BottomScrollFadeMask::apply(this, 16);
 }
 
@@ -36,7 +44,35 @@ void AppPickerListView::setRows(const QList<AppPickerRow> &rows, AppLanguage lan
     m_delegate->setLanguage(language);
     m_model->setRows(rows);
     syncSelection();
+    // The rows moved under a still pointer.
+    hoverAt(viewport()->underMouse() ? viewport()->mapFromGlobal(QCursor::pos()) : QPoint(-1, -1));
     viewport()->update();
+}
+
+QString AppPickerListView::hoveredApp() const
+{
+    return m_hover->hovered();
+}
+
+void AppPickerListView::hoverAt(const QPoint &point)
+{
+    const QModelIndex index = indexAt(point);
+    const bool onRow = index.isValid() && index.row() < m_model->rowCount()
+        && AppPickerRowDelegate::rowRect(visualRect(index), index.row()).contains(point);
+    m_hover->setHovered(onRow ? m_model->row(index.row()).appPath : QString());
+}
+
+void AppPickerListView::mouseMoveEvent(QMouseEvent *event)
+{
+    hoverAt(event->position().toPoint());
+    QListView::mouseMoveEvent(event);
+}
+
+bool AppPickerListView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Leave)
+        m_hover->setHovered(QString());
+    return QListView::viewportEvent(event);
 }
 
 void AppPickerListView::syncSelection()

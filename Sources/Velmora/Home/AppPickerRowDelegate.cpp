@@ -1,5 +1,8 @@
 #include "AppPickerRowDelegate.h"
 
+#include "Blend.h"
+#include "RowHoverFade.h"
+
 #include "AppIconCache.h"
 #include "AppPickerBadge.h"
 #include "AppPickerListModel.h"
@@ -57,7 +60,7 @@ void AppPickerRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         return;
     const AppPickerRow &row = m_model.row(index.row());
     const bool highlighted = row.isKeyboardSelected;
-    const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
+    const qreal hover = m_hoverFade ? m_hoverFade->value(row.appPath) : 0;
     const QRectF rect = rowRect(option.rect, index.row());
 
     painter->save();
@@ -67,8 +70,8 @@ void AppPickerRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         ShapePainter::strokeInside(*painter, rect, cornerRadius, VT::specularRim(false), 0.65);
         const QRectF mark(rect.left() + 4.5, rect.center().y() - 8, 2.5, 16);
         ShapePainter::fill(*painter, mark, ShapePainter::capsuleRadius(mark), VT::white(0.85));
-    } else if (hovered) {
-        ShapePainter::fill(*painter, rect, cornerRadius, VT::white(0.048));
+    } else if (hover > 0) {
+        ShapePainter::fill(*painter, rect, cornerRadius, VT::white(0.048 * hover));
     }
 
     // Icon.
@@ -81,13 +84,13 @@ void AppPickerRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     }
 
     // Chevron, then the badge to its left.
-    const bool lit = highlighted || hovered;
-    const qreal chevronShift = hovered ? 1.5 : 0;
+    const qreal lit = highlighted ? 1 : hover;
+    const qreal chevronShift = 1.5 * hover;
     const QRectF chevron(rect.right() - trailingInset - chevronPoints + chevronShift,
                          rect.center().y() - chevronPoints / 2, chevronPoints, chevronPoints);
     painter->save();
-    painter->setOpacity(lit ? 0.92 : 0.4);
-    SymbolIcon::paint(*painter, chevron, QStringLiteral("chevron.right"), lit ? VT::textPrimary() : VT::textTertiary());
+    painter->setOpacity(Blend::mix(0.4, 0.92, lit));
+    SymbolIcon::paint(*painter, chevron, QStringLiteral("chevron.right"), Blend::mix(VT::textTertiary(), VT::textPrimary(), lit));
     painter->restore();
     qreal badgeLeft = chevron.left() - chevronShift - 12;
     paintBadge(*painter, QRectF(rect.left(), rect.top(), badgeLeft - rect.left(), rect.height()), row, &badgeLeft);

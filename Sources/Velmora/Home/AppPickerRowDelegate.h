@@ -11,6 +11,7 @@ namespace velmora {
 
 class AppPickerListModel;
 class AppPickerRow;
+class RowHoverFade;
 
 // Paints one app picker row: the app's icon, its name and second line, the progress badge and a
 // chevron, on the highlight or hover fill. The first and last rows carry the list's top and
@@ -26,6 +27,8 @@ public:
     AppPickerRowDelegate(const AppPickerListModel &model, QObject *parent = nullptr);
 
     void setLanguage(AppLanguage language);
+    // Where the rows' eased hover look comes from; without one no row looks hovered.
+    void setHoverFade(const RowHoverFade *fade) { m_hoverFade = fade; }
 
     // The row's own rectangle (its fill and click area) inside the item's rectangle.
     static QRectF rowRect(const QRect &itemRect, int row);
@@ -39,6 +42,7 @@ private:
     QPixmap rowIcon(const QString &appPath, qreal devicePixelRatio) const;
 
     const AppPickerListModel &m_model;
+    const RowHoverFade *m_hoverFade = nullptr;
     QFont m_nameFont;
     QFont m_subtitleFont;
     QFont m_badgeFont;

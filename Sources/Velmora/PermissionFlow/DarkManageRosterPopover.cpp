@@ -86,6 +86,9 @@ DarkManageRosterPopover::DarkManageRosterPopover(AppModel &model, QWidget *paren
 
 void DarkManageRosterPopover::popUnder(QWidget *anchor)
 {
+    // The query lives only while the popover is shown: each opening starts with all apps.
+    if (!m_search->text().isEmpty())
+        setQuery(QString());
     adjustSize();
     const QPoint bottomRight = anchor->mapToGlobal(QPoint(anchor->width(), anchor->height() + 6));
     QPoint topLeft(bottomRight.x() - width(), bottomRight.y());

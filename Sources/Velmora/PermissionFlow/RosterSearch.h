@@ -7,13 +7,11 @@
 
 namespace velmora {
 
-// The search of the permission stage and of the roster popover: the text trimmed of spaces and
-// tabs (line breaks count as text); an empty query keeps every application, otherwise those whose
-// name or bundle identifier contains it, ignoring case. The order is kept.
+// The search of the permission stage and of the roster popover, by the same rules as the app
+// picker's (AppSearchIndex): an empty query keeps every application, otherwise those whose name
+// or bundle identifier contains it. The order is kept.
 namespace RosterSearch {
 
-QString query(const QString &searchText);
-bool matches(const InstalledApp &app, const QString &query);
 QList<InstalledApp> filter(const QList<InstalledApp> &apps, const QString &searchText);
 
 } // namespace RosterSearch

@@ -7,7 +7,8 @@
 
 namespace velmora {
 
-// The app picker's search over one list of apps: an app matches when its name or its bundle
+// The search over one list of apps, for the app picker, the permission stage and the roster
+// popover alike: an app matches when its name or its bundle
 // identifier contains the query, ignoring case (full Unicode case folding, so "STRASSE" finds
 // "Straße") but not accents, with composed and decomposed accents alike. The folded names are
 // made once per list, so each keystroke only compares.
