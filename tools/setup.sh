@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the demo need; only what is missing.
+# Installs the Debian packages the build, the tests, the fuzzers (clang and its sanitizer and
+# fuzzer runtimes) and the demo need; only what is missing.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
+  clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
   libplist-dev libicu-dev libfontconfig-dev
   bootstrap-icons fonts-noto-cjk fonts-inter

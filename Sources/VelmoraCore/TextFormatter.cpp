@@ -251,9 +251,12 @@ QString integer(const Directive &d, qint64 value, int width, std::optional<int> 
 // %#g: %g that keeps its trailing zeros and its decimal point.
 std::string alternateGeneral(double magnitude, int precision)
 {
-    char buffer[512];
     const int significant = precision == 0 ? 1 : precision;
-    auto scientific = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significant - 1);
+    // Room for every digit the precision asks for, in either form: a shorter buffer leaves
+    // to_chars nothing written, and no exponent to read.
+    std::string room(size_t(significant) + 400, '\0');
+    char *const buffer = room.data(), *const bufferEnd = buffer + room.size();
+    auto scientific = std::to_chars(buffer, bufferEnd, magnitude, std::chars_format::scientific, significant - 1);
     const std::string e(buffer, scientific.ptr);
     const int exponent = std::stoi(e.substr(e.find('e') + 1));
     std::string text;
@@ -262,7 +265,7 @@ std::string alternateGeneral(double magnitude, int precision)
         if (text.find('.') == std::string::npos)
             text.insert(text.find('e'), ".");
     } else {
-        auto fixed = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, significant - 1 - exponent);
+        auto fixed = std::to_chars(buffer, bufferEnd, magnitude, std::chars_format::fixed, significant - 1 - exponent);
         text.assign(buffer, fixed.ptr);
         if (text.find('.') == std::string::npos)
             text += '.';

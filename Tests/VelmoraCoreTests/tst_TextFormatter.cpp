@@ -101,7 +101,7 @@ void TestTextFormatter::matchesPrintf_data()
 
     const char *reals[] = {"%f", "%.2f", "%10.3f", "%-10.1f", "%+f", "% f", "%010.2f", "%#.0f", "%.0f", "%F",
                            "%e", "%.2E", "%#.0e", "%12.3e", "%g", "%G", "%.3g", "%10.4g", "%#g", "%#.3G", "%.0g",
-                           "%-+12g", "%lf", "%Lf", "%Le", "%Lg"};
+                           "%-+12g", "%lf", "%Lf", "%Le", "%Lg", "%#5.891G", "%#.9999g"};
     for (const char *directive : reals) {
         for (double value : {0.0, -0.0, 2.5, -3.14159, 1e-5, 0.0001, 123456789.0, 1e300,
                              std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
@@ -117,7 +117,8 @@ void TestTextFormatter::matchesPrintf()
     QFETCH(QString, directive);
     QFETCH(FormatArg, arg);
     const QByteArray format = "[" + directive.toLatin1() + "]";
-    char expected[512];
+    // Room for the longest result: a precision at its cap of 9999 digits.
+    static char expected[16384];
     if (arg.kind() == FormatArg::Kind::Text) {
         std::snprintf(expected, sizeof expected, format.constData(), arg.text().toUtf8().constData());
     } else if (arg.kind() == FormatArg::Kind::Real) {

@@ -78,7 +78,8 @@ void PlaceholderScreen::refill()
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(8);
     fill();
-    m_holderLayout->replaceWidget(old, m_content);
+    // The layout hands back the old widget's item, which is the caller's to delete.
+    delete m_holderLayout->replaceWidget(old, m_content);
     old->hide();
     old->deleteLater();
     m_content->show();
