@@ -1,109 +1,53 @@
-// How long one reading of the settings window takes for a large catalogue: a model with 1,000
-// applications and a simulated settings window whose pane lists 300 of them. Prints the median of
-// one poll (the reading in the background and the snapshot applied on the main thread, apart),
-// for a steady pane and for one whose switches all flip, and of a full rescan.
+// What reading the settings window costs while a guide is shown: a model with 1,000 applications,
+// wired to the platform as the application wires it (simulated settings window, thread pool),
+// its guide screen live in the main window, and the model's own one-second tick fired by the
+// benchmark so that each tick can be measured alone. Every tick goes the whole way: the gate
+// (trust and the running check read from the fixture), the reading in the background, the
+// snapshot applied on the main thread and the screen's update. Prints the main thread's CPU time
+// per tick for a pane of 100, 300 and 1,000 rows, steady and with every switch flipping, and then
+// the whole process's CPU share and the bytes it reads while idle with the real one-second timer,
+// on the guide reading a 300-row pane and on the home screen, which reads none.
 //
-//   bench_poll [iterations]
+//   build/bin/bench_poll [ticks per case] [idle seconds]     (default: 41 10)
 
+#include "AppIconCache.h"
 #include "AppModel.h"
-#include "Executor.h"
+#include "BenchFigures.h"
+#include "BenchHome.h"
+#include "CapturedTickScheduler.h"
 #include "LinuxPlatform.h"
+#include "MainWindow.h"
+#include "MeasuredExecutor.h"
+#include "ModelEnvironment.h"
+#include "SyntheticCatalogue.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
-#include <algorithm>
-#include <cstdio>
-#include <vector>
+#include <numeric>
 
 using namespace velmora;
+using namespace velmora::bench;
 
 namespace {
 
 constexpr int appCount = 1000;
-constexpr int rowCount = 300;
 
-// Runs every job at once on the calling thread and keeps how long each side took.
-class TimingExecutor final : public Executor {
-public:
-    void runInBackground(Priority, Job job) override
-    {
-        QElapsedTimer timer;
-        timer.start();
-        job();
-        // The hop back ran inside the job; take it out of the background time.
-        background.push_back(double(timer.nsecsElapsed()) / 1e6 - pendingMain);
-        pendingMain = 0;
-    }
-    void runOnMainThread(const QPointer<QObject> &context, Job work) override
-    {
-        QElapsedTimer timer;
-        timer.start();
-        if (context)
-            work();
-        pendingMain = double(timer.nsecsElapsed()) / 1e6;
-        main.push_back(pendingMain);
-    }
-    void clear()
-    {
-        background.clear();
-        main.clear();
-    }
-
-    std::vector<double> background;
-    std::vector<double> main;
-
-private:
-    double pendingMain = 0;
-};
-
-double median(std::vector<double> values)
+// The Accessibility pane with `rows` rows spread over the catalogue, every other one switched on
+// (the other way round with `flipped`).
+void writeFixture(const QString &path, int rows, bool flipped)
 {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-QString appName(int index)
-{
-    return QStringLiteral("Bench App %1").arg(index, 4, 10, QLatin1Char('0'));
-}
-
-bool makeCatalogue(const QString &root)
-{
-    for (int index = 0; index < appCount; ++index) {
-        const QString contents = root + QLatin1Char('/') + appName(index) + QStringLiteral(".app/Contents");
-        if (!QDir().mkpath(contents))
-            return false;
-        QFile plist(contents + QStringLiteral("/Info.plist"));
-        const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                               "<key>CFBundleName</key><string>" + appName(index).toUtf8() + "</string>"
-                               "<key>CFBundleIdentifier</key><string>com.example.bench" + QByteArray::number(index) + "</string>"
-                               "<key>NSCameraUsageDescription</key><string>Video calls.</string>"
-                               "</dict></plist>\n";
-        if (!plist.open(QIODevice::WriteOnly) || plist.write(xml) < 0)
-            return false;
-    }
-    return true;
-}
-
-// The Accessibility pane listing every third app, switched on or (with `flipped`) off.
-bool writeFixture(const QString &path, bool flipped)
-{
-    QJsonArray rows;
-    for (int row = 0; row < rowCount; ++row) {
+    QJsonArray rowElements;
+    for (int row = 0; row < rows; ++row) {
         const bool on = (row % 2 == 0) != flipped;
-        rows.append(QJsonObject{
+        rowElements.append(QJsonObject{
             {"AXRole", "AXRow"},
-            {"AXChildren", QJsonArray{QJsonObject{{"AXRole", "AXStaticText"}, {"AXValue", appName(row * 3)}},
+            {"AXChildren", QJsonArray{QJsonObject{{"AXRole", "AXStaticText"}, {"AXValue", benchAppName(row * appCount / rows)}},
                                       QJsonObject{{"AXRole", "AXCheckBox"}, {"AXValue", on}}}},
         });
     }
@@ -111,110 +55,180 @@ bool writeFixture(const QString &path, bool flipped)
         {"AXRole", "AXWindow"},
         {"AXIdentifier", "main"},
         {"AXTitle", "Accessibility"},
-        {"AXChildren", QJsonArray{QJsonObject{{"AXRole", "AXTable"}, {"AXRows", rows}}}},
+        {"AXChildren", QJsonArray{QJsonObject{{"AXRole", "AXTable"}, {"AXRows", rowElements}}}},
     };
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly)
-           && file.write(QJsonDocument(QJsonObject{{"trusted", true}, {"running", true}, {"window", window}}).toJson()) >= 0
-           && file.commit();
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(QJsonDocument(QJsonObject{{"trusted", true}, {"running", true}, {"window", window}}).toJson()) < 0
+        || !file.commit())
+        qFatal("cannot write the fixture %s", qPrintable(path));
 }
 
-void print(const char *what, const std::vector<double> &milliseconds)
+// Lets queued work run: the background jobs, their main-thread steps, the screens' queued syncs
+// and the repaints these ask for.
+void settle(MeasuredExecutor &executor)
 {
-    std::printf("%-44s median %8.3f ms  (min %.3f, max %.3f, n=%zu)\n", what, median(milliseconds),
-                milliseconds.empty() ? 0 : *std::min_element(milliseconds.begin(), milliseconds.end()),
-                milliseconds.empty() ? 0 : *std::max_element(milliseconds.begin(), milliseconds.end()),
-                milliseconds.size());
+    while (!executor.idle())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// Runs the event loop, without spinning, for `milliseconds`.
+void runEventLoop(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct TickFigures {
+    Figures mainThread;  // everything the main thread did for the tick
+    Figures tick;        // the tick's own handler (the gate)
+    Figures applied;     // the reading's result applied to the model
+    Figures background;  // the reading itself, on a pool thread
+};
+
+TickFigures measureTicks(CapturedTickScheduler &scheduler, MeasuredExecutor &executor, const QString &fixture,
+                         int rows, bool flipping, int ticks)
+{
+    bool flipped = false;
+    writeFixture(fixture, rows, flipped);
+    if (!flipping)
+        runEventLoop(3000);  // a steady pane has not changed for a while
+    scheduler.fireTick();  // the first reading of this pane (caches, marks) is not counted
+    settle(executor);
+    executor.takeBackground();
+    executor.takeMain();
+
+    QList<double> mainThread, tick, applied, background;
+    for (int round = 0; round < ticks; ++round) {
+        if (flipping) {
+            flipped = !flipped;
+            writeFixture(fixture, rows, flipped);
+        }
+        const double start = threadCpuMilliseconds();
+        tick.append(scheduler.fireTick());
+        settle(executor);
+        mainThread.append(threadCpuMilliseconds() - start);
+        const QList<double> steps = executor.takeMain();
+        const QList<double> jobs = executor.takeBackground();
+        applied.append(std::accumulate(steps.cbegin(), steps.cend(), 0.0));
+        background.append(std::accumulate(jobs.cbegin(), jobs.cend(), 0.0));
+    }
+    return {summarise(mainThread), summarise(tick), summarise(applied), summarise(background)};
+}
+
+void waitUntil(const std::function<bool()> &done)
+{
+    while (!done())
+        runEventLoop(20);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    const int iterations = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 31;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const int ticks = argc > 1 ? std::max(1, atoi(argv[1])) : 41;
+    const int idleSeconds = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
 
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/share")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    useAsHome(home.path());
     const QString root = home.path() + QStringLiteral("/Applications");
+    CatalogueShape shape;
+    shape.bundleCount = appCount;
+    shape.roots = {root};
+    shape.subfolders = false;
+    const QStringList bundles = makeCatalogue(shape).bundles;
+    const QString guided = bundles.first();  // row 0 of every pane
     const QString fixture = home.path() + QStringLiteral("/settings.json");
-    if (!makeCatalogue(root) || !writeFixture(fixture, false)) {
-        std::fprintf(stderr, "could not build the fixture under %s\n", qPrintable(home.path()));
-        return 1;
-    }
-
+    writeFixture(fixture, 300, false);
     qputenv("VELMORA_SIMULATED_SETTINGS", fixture.toUtf8());
+
     LinuxPlatform platform;
-    TimingExecutor executor;
+    printLine(QStringLiteral("catalogue: %1 apps; guide of %2; %3 ticks per case; platform %4")
+                  .arg(appCount).arg(guided.section(QLatin1Char('/'), -1)).arg(ticks)
+                  .arg(QGuiApplication::platformName()));
 
-    AppModel::Environment environment;
-    environment.accessibility = platform.accessibility();
-    environment.scheduler = platform.scheduler();
-    environment.executor = &executor;
-    environment.appRoots = QStringList{root};
-    AppModel model(environment);  // scans at once on this executor
-    std::printf("catalogue: %lld apps, pane: %d rows, %d iterations\n", qint64(model.apps().size()), rowCount, iterations);
+    {
+        MeasuredExecutor executor(*platform.executor());
+        CapturedTickScheduler scheduler(*platform.scheduler());
+        AppModel::Environment environment = modelEnvironment(platform, QCoreApplication::arguments());
+        environment.scheduler = &scheduler;
+        environment.executor = &executor;
+        environment.appRoots = QStringList{root};
+        AppModel model(environment);
+        MainWindow window(model);
+        window.show();
+        waitUntil([&] { return !model.isScanning() && executor.idle(); });
+        AppIconCache::shared().waitForPrewarm();
+        model.openAppGuide(guided);
+        settle(executor);
 
-    // The first reading fills the candidate-name cache (one Info.plist per app); not counted.
-    model.pollSystemSettingsNow();
-
-    const auto measurePolls = [&](bool flipEachTime, const char *label) {
-        std::vector<double> polls;
-        executor.clear();
-        bool flipped = false;
-        for (int round = 0; round < iterations; ++round) {
-            if (flipEachTime) {
-                flipped = !flipped;
-                writeFixture(fixture, flipped);
-            }
-            QElapsedTimer timer;
-            timer.start();
-            model.pollSystemSettingsNow();
-            polls.push_back(double(timer.nsecsElapsed()) / 1e6);
+        QList<std::pair<int, TickFigures>> steady, flipping;
+        for (int rows : {100, 300, 1000}) {
+            steady.append({rows, measureTicks(scheduler, executor, fixture, rows, false, ticks)});
+            flipping.append({rows, measureTicks(scheduler, executor, fixture, rows, true, ticks)});
         }
-        std::vector<double> mainThread;
-        for (size_t index = 0; index < polls.size(); ++index)
-            mainThread.push_back(polls[index] - executor.background[index]);
-        std::printf("-- %s\n", label);
-        print("one poll, all of it", polls);
-        print("  the reading (background)", executor.background);
-        print("  the applied snapshot (main thread)", executor.main);
-        print("  main-thread part of the poll", mainThread);
-    };
-    measurePolls(false, "steady pane (nothing changes)");
-    measurePolls(true, "every switch flips (300 marks change, one save)");
-
-    // Two main-thread operations the screens trigger often, for scale.
-    const QString someApp = model.apps().at(appCount / 2).url;
-    std::vector<double> stepBuilds;
-    std::vector<double> shelfEdits;
-    for (int round = 0; round < iterations; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        model.buildSteps(someApp);
-        stepBuilds.push_back(double(timer.nsecsElapsed()) / 1e6);
-        timer.restart();
-        model.pinToShelf(someApp);
-        shelfEdits.push_back(double(timer.nsecsElapsed()) / 1e6);
+        for (const auto &[label, cases] : {std::pair{"steady pane (nothing changes)", steady},
+                                           std::pair{"every switch flips (each tick changes every mark)", flipping}}) {
+            printLine(QStringLiteral("== %1").arg(QString::fromLatin1(label)));
+            for (const auto &[rows, figures] : cases) {
+                printFigures(QStringLiteral("%1 rows: main thread per tick").arg(rows), figures.mainThread);
+                printFigures(QStringLiteral("  of which the tick's gate"), figures.tick);
+                printFigures(QStringLiteral("  of which the reading applied to the model"), figures.applied);
+                printFigures(QStringLiteral("  the reading itself (pool thread CPU)"), figures.background);
+            }
+        }
+        const auto at = [](const QList<std::pair<int, TickFigures>> &cases, int rows) {
+            for (const auto &[count, figures] : cases)
+                if (count == rows)
+                    return figures.mainThread.median;
+            return 0.0;
+        };
+        printLine(QStringLiteral("== targets"));
+        printTarget(QStringLiteral("steady, 300 rows: main thread per tick, ms"), at(steady, 300), 0.5);
+        printTarget(QStringLiteral("flipping, 300 rows: main thread per tick, ms"), at(flipping, 300), 2.0);
+        printTarget(QStringLiteral("steady: per-row cost at 1,000 rows / at 300 rows"),
+                    (at(steady, 1000) / 1000) / (at(steady, 300) / 300), 1.2);
+        printTarget(QStringLiteral("flipping: per-row cost at 1,000 rows / at 300 rows"),
+                    (at(flipping, 1000) / 1000) / (at(flipping, 300) / 300), 1.2);
     }
-    std::printf("-- guide and shelf\n");
-    print("the steps of one app", stepBuilds);
-    print("one shelf edit (pin, save, derived lists)", shelfEdits);
 
-    std::vector<double> rescans;
-    executor.clear();
-    for (int round = 0; round < std::max(3, iterations / 5); ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        model.refreshCatalog(false);
-        rescans.push_back(double(timer.nsecsElapsed()) / 1e6);
+    // Idle: the application as it runs, its real timer and thread pool, nothing changing: on the
+    // guide, which reads the pane every second, and on the home screen, which reads nothing.
+    for (const bool onGuide : {true, false}) {
+        writeFixture(fixture, 300, false);
+        AppModel::Environment environment = modelEnvironment(platform, QCoreApplication::arguments());
+        environment.appRoots = QStringList{root};
+        AppModel model(environment);
+        MainWindow window(model);
+        window.show();
+        waitUntil([&] { return !model.isScanning(); });
+        AppIconCache::shared().waitForPrewarm();
+        if (onGuide)
+            model.openAppGuide(guided);
+        // The first readings, whatever the screen animates on arrival, and the fixture's age
+        // passing the point after which a stamp alone tells its edits apart.
+        runEventLoop(3000);
+
+        const double cpuStart = processCpuMilliseconds();
+        const qint64 bytesStart = processBytesRead();
+        const double wallStart = wallMilliseconds();
+        runEventLoop(idleSeconds * 1000);
+        const double seconds = (wallMilliseconds() - wallStart) / 1000;
+        const double share = (processCpuMilliseconds() - cpuStart) / (seconds * 1000) * 100;
+        const double bytesPerSecond = double(processBytesRead() - bytesStart) / seconds;
+        printLine(QStringLiteral("== idle on %1, 300-row pane in the fixture, nothing changing, %2 s")
+                      .arg(onGuide ? QStringLiteral("the guide") : QStringLiteral("the home screen")).arg(idleSeconds));
+        printTarget(QStringLiteral("whole process, percent of one core"), share, 0.3, " %");
+        printLine(QStringLiteral("  %1 %2").arg(QStringLiteral("bytes read per second (/proc/self/io rchar)"), -58)
+                      .arg(bytesPerSecond, 9, 'f', 0));
+        if (onGuide && !model.livePaneSnapshot())
+            printLine(QStringLiteral("  WRONG: the guide read no pane"));
     }
-    std::printf("-- full rescan\n");
-    print("one rescan, all of it", rescans);
-    print("  scan and declarations (background)", executor.background);
-    print("  applied result (main thread)", executor.main);
-
     return 0;
 }

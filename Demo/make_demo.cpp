@@ -152,8 +152,9 @@ QByteArray settingsFixture()
     panes["Privacy_ScreenCapture"] = pane("Screen & System Audio Recording",
                                           {QJsonArray{row("ChatGPT", false), row("Claude", true)},
                                            QJsonArray{row("ChatGPT", false)}});
-    const QJsonObject fixture{{"trusted", true}, {"trustOnPrompt", true}, {"running", false},
-                              {"launchOnOpen", true}, {"refuseLinks", false}, {"panes", panes}};
+    // No "running": the settings window runs once a link opens it (a "running" of its own would win).
+    const QJsonObject fixture{{"trusted", true}, {"trustOnPrompt", true}, {"launchOnOpen", true},
+                              {"refuseLinks", false}, {"panes", panes}};
     return QJsonDocument(fixture).toJson(QJsonDocument::Indented);
 }
 

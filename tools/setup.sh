@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
-  libplist-dev libicu-dev
+  libplist-dev libicu-dev libfontconfig-dev
   bootstrap-icons fonts-noto-cjk fonts-inter
   xvfb xdotool x11-utils
 )

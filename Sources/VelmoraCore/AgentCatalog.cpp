@@ -1,10 +1,9 @@
 #include "AgentCatalog.h"
 
+#include "AgentMatcher.h"
 #include "AppCatalog.h"
 #include "AppNameOrder.h"
 #include "AppPath.h"
-#include "BundleBaseName.h"
-#include "Glob.h"
 
 #include <QHash>
 #include <QSet>
@@ -65,16 +64,6 @@ QStringList united(const QStringList &builtIn, const QStringList &extra)
     return patterns;
 }
 
-bool isAgent(const InstalledApp &app, const AgentPatternSet &patterns)
-{
-    if (app.bundleIdentifier && !app.bundleIdentifier->isEmpty()
-        && Glob::matchesAny(patterns.bundleIDPatterns, *app.bundleIdentifier))
-        return true;
-    // A pattern that matches the name or the file stem: either list succeeding is the same test.
-    return Glob::matchesAny(patterns.namePatterns, app.name)
-        || Glob::matchesAny(patterns.namePatterns, bundleBaseName(app.url));
-}
-
 } // namespace
 
 const AgentPatternSet &defaultPatterns()
@@ -98,7 +87,7 @@ bool isAutoDetectedAgent(const InstalledApp &app, const std::optional<PresetConf
 
 bool isAutoDetectedAgent(const InstalledApp &app, const AgentPatternSet &patterns)
 {
-    return isAgent(app, patterns);
+    return AgentMatcher::shared(patterns)->isAgent(app);
 }
 
 QList<InstalledApp> resolveShelfApps(const QList<InstalledApp> &allApps, const std::optional<PresetConfig> &config,
@@ -112,23 +101,30 @@ QList<InstalledApp> resolveShelfApps(const QList<InstalledApp> &allApps, const s
     for (const QString &path : state.hiddenPaths)
         hidden.insert(standardizedPath(path));
 
+    // The first occurrence of each identity counts; one hash lookup per application.
     QHash<QString, qsizetype> indexByIdentity;
+    indexByIdentity.reserve(allApps.size());
     QList<QString> identities;
     identities.reserve(allApps.size());
+    std::vector<bool> isFirst(size_t(allApps.size()), false);
     for (qsizetype i = 0; i < allApps.size(); ++i) {
         identities.append(allApps[i].id());
-        if (!indexByIdentity.contains(identities.last()))  // the first occurrence counts
-            indexByIdentity.insert(identities.last(), i);
+        const qsizetype known = indexByIdentity.size();
+        qsizetype &index = indexByIdentity[identities.last()];
+        if (indexByIdentity.size() != known) {
+            index = i;
+            isFirst[size_t(i)] = true;
+        }
     }
 
-    const AgentPatternSet patterns = effectivePatterns(config);
+    const std::shared_ptr<const AgentMatcher> matcher = AgentMatcher::shared(effectivePatterns(config));
     QList<InstalledApp> shelf;
     QSet<QString> included;
     for (qsizetype i = 0; i < allApps.size(); ++i) {
         const QString &identity = identities[i];
-        if (indexByIdentity.value(identity) != i || hidden.contains(identity))
+        if (!isFirst[size_t(i)] || hidden.contains(identity))
             continue;
-        if (isAgent(allApps[i], patterns)) {
+        if (matcher->isAgent(allApps[i])) {
             shelf.append(allApps[i]);
             included.insert(identity);
         }

@@ -4,6 +4,7 @@
 #include "AppNameOrder.h"
 #include "AppPath.h"
 #include "CoreError.h"
+#include "DirectoryListing.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,12 +34,39 @@ bool hasAppExtension(QStringView path)
     return name.size() > 4 && name.endsWith(QLatin1String(".app"), Qt::CaseInsensitive);
 }
 
-// Entry names in a stable order (the file system's own order differs between runs), hidden
-// entries skipped. An entry name that is not valid UTF-8 comes back altered and no longer names
-// anything on disk, so the later checks on the path skip it.
-QStringList listEntries(const QString &folder)
+struct FolderEntry {
+    QString name;
+    DirectoryListing::Kind kind;
+};
+
+// The entries in a stable order (the file system's own order differs between runs): by name, code
+// unit by code unit; hidden entries skipped. An entry name that is not valid UTF-8 comes back
+// altered and no longer names anything on disk, so the later checks on the path skip it.
+QList<FolderEntry> listEntries(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    QList<FolderEntry> entries;
+    for (const DirectoryListing::Entry &entry : DirectoryListing::read(folder).value_or(QList<DirectoryListing::Entry>())) {
+        if (!entry.name.startsWith('.'))
+            entries.append(FolderEntry{QFile::decodeName(entry.name), entry.kind});
+    }
+    std::sort(entries.begin(), entries.end(), [](const FolderEntry &a, const FolderEntry &b) { return a.name < b.name; });
+    return entries;
+}
+
+// A real folder, not a link to one; the listing's type where it gives one, else a look at the path.
+bool isPlainFolder(const QString &path, DirectoryListing::Kind kind)
+{
+    switch (kind) {
+    case DirectoryListing::Kind::directory:
+        return true;
+    case DirectoryListing::Kind::symbolicLink:
+    case DirectoryListing::Kind::other:
+        return false;
+    case DirectoryListing::Kind::unknown:
+        break;
+    }
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
 }
 
 QString childPath(const QString &folder, const QString &name)
@@ -46,15 +74,21 @@ QString childPath(const QString &folder, const QString &name)
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-std::optional<QString> bundleIdentifierOf(const QString &path)
+QVariantMap catalogueEntriesOf(const QString &path)
 {
     try {
-        const QVariant value = InfoPlistCache::catalogueEntries(path).value(QStringLiteral("CFBundleIdentifier"));
-        if (value.typeId() == QMetaType::QString)
-            return value.toString();
+        return InfoPlistCache::catalogueEntries(path);
     } catch (const CoreError &) {
         // An unreadable Info.plist is an application without one.
+        return {};
     }
+}
+
+std::optional<QString> bundleIdentifierIn(const QVariantMap &entries)
+{
+    const QVariant value = entries.value(QStringLiteral("CFBundleIdentifier"));
+    if (value.typeId() == QMetaType::QString)
+        return value.toString();
     return std::nullopt;
 }
 
@@ -86,14 +120,15 @@ std::optional<BundleStat> statBundle(const QString &path)
     return result;
 }
 
-InstalledApp appRecord(const QString &path, const QString &fileName, const BundleStat &stat)
+InstalledApp appRecord(const QString &path, const QString &fileName, const BundleStat &stat,
+                       const QVariantMap &catalogueEntries)
 {
     InstalledApp app;
     app.url = path;
     app.name = fileName;
     if (app.name.endsWith(appSuffix))
         app.name.chop(appSuffix.size());
-    app.bundleIdentifier = bundleIdentifierOf(path);
+    app.bundleIdentifier = bundleIdentifierIn(catalogueEntries);
     app.modifiedDate = stat.modifiedDate;
     // Linux records no date of adding an entry to its folder.
     app.addedDate = std::nullopt;
@@ -120,12 +155,22 @@ bool isAppBundle(const QString &path)
 
 InstalledApp appFromDisk(const QString &path)
 {
-    return appRecord(path, QFileInfo(QDir::cleanPath(path)).fileName(), statBundle(path).value_or(BundleStat()));
+    return appRecord(path, QFileInfo(QDir::cleanPath(path)).fileName(), statBundle(path).value_or(BundleStat()),
+                     catalogueEntriesOf(path));
 }
 
 QList<InstalledApp> scan(const QStringList &roots)
 {
     QList<InstalledApp> apps;
+    for (ScannedApp &scanned : scanWithEntries(roots))
+        apps.append(std::move(scanned.app));
+    return apps;
+}
+
+QList<ScannedApp> scanWithEntries(const QStringList &roots)
+{
+    QList<InstalledApp> apps;
+    QList<QVariantMap> entries;
     QSet<QString> seen;
     const auto accept = [&](const QString &folder, const QString &name) {
         const QString path = childPath(folder, name);
@@ -136,38 +181,54 @@ QList<InstalledApp> scan(const QStringList &roots)
         if (seen.contains(identity))
             return;
         seen.insert(identity);
-        apps.append(appRecord(path, name, *stat));
+        entries.append(catalogueEntriesOf(path));
+        apps.append(appRecord(path, name, *stat, entries.last()));
     };
 
     for (const QString &root : roots) {
-        for (const QString &name : listEntries(root)) {
-            if (hasAppExtension(name)) {
-                accept(root, name);
+        for (const FolderEntry &entry : listEntries(root)) {
+            if (hasAppExtension(entry.name)) {
+                accept(root, entry.name);
                 continue;
             }
-            const QString path = childPath(root, name);
-            const QFileInfo info(path);
-            if (!info.isDir() || info.isSymLink())
+            const QString path = childPath(root, entry.name);
+            if (!isPlainFolder(path, entry.kind))
                 continue;
-            for (const QString &innerName : listEntries(path)) {
-                if (hasAppExtension(innerName))
-                    accept(path, innerName);
+            for (const FolderEntry &inner : listEntries(path)) {
+                if (hasAppExtension(inner.name))
+                    accept(path, inner.name);
             }
         }
     }
-    AppNameOrder::sort(apps);
-    return apps;
+    QList<ScannedApp> sorted;
+    sorted.reserve(apps.size());
+    for (qsizetype position : AppNameOrder::sortedPositions(apps))
+        sorted.append(ScannedApp{std::move(apps[position]), std::move(entries[position])});
+    return sorted;
 }
 
 QList<InstalledApp> recentlyChanged(const QList<InstalledApp> &apps, qsizetype limit)
 {
-    QList<InstalledApp> sorted = apps;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const InstalledApp &a, const InstalledApp &b) {
-        return a.recencyDate() > b.recencyDate();
-    });
-    if (limit >= 0 && sorted.size() > limit)
-        sorted.resize(limit);
-    return sorted;
+    // Only the first few are wanted: they are selected rather than the whole catalogue sorted,
+    // each date worked out once; the position breaks ties, as a stable sort would keep them.
+    struct Key {
+        QDateTime date;
+        qsizetype index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(apps.size()));
+    for (qsizetype i = 0; i < apps.size(); ++i)
+        keys.push_back(Key{apps[i].recencyDate(), i});
+    const auto newer = [](const Key &a, const Key &b) {
+        return a.date > b.date || (!(b.date > a.date) && a.index < b.index);
+    };
+    const qsizetype count = limit >= 0 ? std::min(limit, apps.size()) : apps.size();
+    std::partial_sort(keys.begin(), keys.begin() + count, keys.end(), newer);
+    QList<InstalledApp> recent;
+    recent.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        recent.append(apps[keys[size_t(i)].index]);
+    return recent;
 }
 
 } // namespace AppCatalog

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 namespace velmora {
 
@@ -20,6 +21,15 @@ QStringList defaultRoots(const QString &homeDirectory);
 // once per identity (first discovery wins), sorted by name with AppNameOrder. Never fails:
 // unlistable folders and unreadable Info.plists reduce what is found.
 QList<InstalledApp> scan(const QStringList &roots);
+
+// A bundle the scan found, with what it read of its Info.plist (InfoPlistCache::catalogueEntries;
+// empty when unreadable), so that the declarations need not look the file up again.
+struct ScannedApp {
+    InstalledApp app;
+    QVariantMap catalogueEntries;
+};
+// The same scan, with the entries.
+QList<ScannedApp> scanWithEntries(const QStringList &roots);
 
 // The `limit` newest applications by recencyDate, newest first; ties keep their input order.
 QList<InstalledApp> recentlyChanged(const QList<InstalledApp> &apps, qsizetype limit);

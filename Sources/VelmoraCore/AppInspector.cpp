@@ -3,13 +3,13 @@
 #include "CodePointOrder.h"
 #include "CodeSignatureReader.h"
 #include "CoreError.h"
+#include "DirectoryListing.h"
 #include "L10n.h"
 #include "PropertyList.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <dirent.h>
 #include <QSet>
 #include <QFileInfo>
 #include <algorithm>
@@ -53,20 +53,15 @@ void appendOnce(QStringList &list, const QString &name)
         list.append(name);
 }
 
-// The entries of a folder whose names end in ".lproj". A plain directory read: this runs for
-// every installed application on each scan, and QDir's filtered listing costs several times more.
+// The entries of a folder whose names end in ".lproj". One plain listing: this runs for every
+// installed application that declares something on each scan.
 QSet<QString> lprojFolderNames(const QString &folder)
 {
     QSet<QString> names;
-    DIR *directory = ::opendir(QFile::encodeName(folder).constData());
-    if (!directory)
-        return names;
-    while (const dirent *entry = ::readdir(directory)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (name.size() > 6 && name.endsWith(QLatin1String(".lproj")))
-            names.insert(name);
+    for (const DirectoryListing::Entry &entry : DirectoryListing::read(folder).value_or(QList<DirectoryListing::Entry>())) {
+        if (entry.name.size() > 6 && entry.name.endsWith(".lproj"))
+            names.insert(QFile::decodeName(entry.name));
     }
-    ::closedir(directory);
     return names;
 }
 
@@ -114,9 +109,11 @@ AppInspection AppInspector::inspect(const QString &appPath, const InfoPlistMappi
     return inspection;
 }
 
-QVariantMap AppInspector::readInfoPlist(const QString &appPath)
+QVariantMap AppInspector::readInfoPlist(const QString &appPath, FileStamp *readStamp,
+                                        const PropertyList::RootKeyFilter &keepKey)
 {
-    const QVariant parsed = PropertyList::readFile(QDir(appPath).filePath(QStringLiteral("Contents/Info.plist")));
+    const QVariant parsed =
+        PropertyList::readFile(QDir(appPath).filePath(QStringLiteral("Contents/Info.plist")), readStamp, keepKey);
     if (parsed.typeId() != QMetaType::QVariantMap)
         throw CoreError(QStringLiteral("Velmora"), 1, L10n::tr(QStringLiteral("core.error.infoPlistNotDict")));
     return parsed.toMap();

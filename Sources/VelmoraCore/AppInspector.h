@@ -2,6 +2,8 @@
 
 #include "AppInspection.h"
 #include "AppLanguage.h"
+#include "FileStamp.h"
+#include "PropertyList.h"
 #include "UsageDeclaration.h"
 
 #include <QHash>
@@ -27,7 +29,10 @@ public:
 
     // "<bundle>/Contents/Info.plist" as a dictionary. Throws CoreError: the reader's own error
     // for an unreadable or unparsable file, domain "Velmora" code 1 for a non-dictionary.
-    static QVariantMap readInfoPlist(const QString &appPath);
+    // `readStamp`, when given, receives the stamp of the file as it was read; `keepKey` may leave
+    // out the entries a reader does not want (PropertyList::RootKeyFilter).
+    static QVariantMap readInfoPlist(const QString &appPath, FileStamp *readStamp = nullptr,
+                                     const PropertyList::RootKeyFilter &keepKey = {});
 
     // The "...UsageDescription" entries, ascending by key; texts translated from the bundle's
     // InfoPlist.strings (current language) when `appPath` is given.

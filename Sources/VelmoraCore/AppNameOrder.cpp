@@ -28,6 +28,15 @@ int AppNameOrder::compare(const QString &a, const QString &b) const
 
 void AppNameOrder::sort(QList<InstalledApp> &apps)
 {
+    QList<InstalledApp> sorted;
+    sorted.reserve(apps.size());
+    for (qsizetype position : sortedPositions(apps))
+        sorted.append(std::move(apps[position]));
+    apps = std::move(sorted);
+}
+
+QList<qsizetype> AppNameOrder::sortedPositions(const QList<InstalledApp> &apps)
+{
     // One sort key per name instead of a collation per comparison.
     const AppNameOrder order;
     QList<std::pair<QCollatorSortKey, qsizetype>> keys;
@@ -35,11 +44,11 @@ void AppNameOrder::sort(QList<InstalledApp> &apps)
     for (qsizetype i = 0; i < apps.size(); ++i)
         keys.append({order.m_collator.sortKey(apps[i].name), i});
     std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
-    QList<InstalledApp> sorted;
-    sorted.reserve(apps.size());
+    QList<qsizetype> positions;
+    positions.reserve(keys.size());
     for (const auto &key : keys)
-        sorted.append(std::move(apps[key.second]));
-    apps = std::move(sorted);
+        positions.append(key.second);
+    return positions;
 }
 
 } // namespace velmora

@@ -19,6 +19,8 @@ public:
 
     // Stable: equal names keep their order in the list.
     static void sort(QList<InstalledApp> &apps);
+    // The positions of the apps in that order.
+    static QList<qsizetype> sortedPositions(const QList<InstalledApp> &apps);
 
 private:
     QCollator m_collator;

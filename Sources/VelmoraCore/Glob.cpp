@@ -1,67 +1,58 @@
 #include "Glob.h"
 
-#include <QHash>
+#include "GlobPattern.h"
+#include "WildcardMatch.h"
 
-#include <algorithm>
+#include <QHash>
 
 namespace velmora {
 
 bool Glob::matches(const QString &pattern, const QString &value)
 {
-    return matches(GlobText(pattern), GlobText(value));
+    return GlobPattern(pattern).matches(value);
 }
 
-bool Glob::matches(const GlobText &p, const GlobText &v)
+bool Glob::matches(const GlobText &pattern, const GlobText &value)
 {
-    qsizetype pi = 0;
-    qsizetype vi = 0;
-    qsizetype star = -1;        // pattern position of the last star seen
-    qsizetype starValue = 0;    // value position that star was last tried from
-    while (vi < v.size()) {
-        if (pi < p.size() && p.isCharacter(pi, u'?')) {
-            ++pi;
-            ++vi;
-        } else if (pi < p.size() && p.at(pi) == v.at(vi)) {
-            ++pi;
-            ++vi;
-        } else if (pi < p.size() && p.isCharacter(pi, u'*')) {
-            star = pi;
-            starValue = vi;
-            ++pi;
-        } else {
-            if (star < 0)
-                return false;
-            // The last star absorbs one more character.
-            vi = ++starValue;
-            pi = star + 1;
-        }
-    }
-    while (pi < p.size() && p.isCharacter(pi, u'*'))
-        ++pi;
-    return pi == p.size();
+    return wildcardMatches(
+        pattern.size(), value.size(), [&](qsizetype p) { return pattern.isCharacter(p, u'*'); },
+        [&](qsizetype p) { return pattern.isCharacter(p, u'?'); },
+        [&](qsizetype p, qsizetype v) { return pattern.at(p) == value.at(v); });
 }
 
 namespace {
 
-// Configurations hold a few dozen patterns that meet every installed application on each pass;
-// each thread keeps them prepared. Bounded, in case patterns come from somewhere unbounded.
-const GlobText &preparedPattern(const QString &pattern)
+// Configurations hold a few lists of patterns that meet every installed application on each
+// pass; each thread keeps them compiled. A list is found by its own data first (the copy kept here
+// holds that data alive, so the same address and size is the same list), else by its content.
+// Bounded, in case patterns come from somewhere unbounded.
+const QList<GlobPattern> &compiledPatterns(const QStringList &patterns)
 {
-    thread_local QHash<QString, GlobText> prepared;
-    if (const auto found = prepared.constFind(pattern); found != prepared.cend())
-        return *found;
-    if (prepared.size() >= 4096)
-        prepared.clear();
-    return *prepared.insert(pattern, GlobText(pattern));
+    struct Compiled {
+        QStringList source;
+        QList<GlobPattern> patterns;
+    };
+    thread_local QHash<const QString *, Compiled> bySource;
+    thread_local QHash<QStringList, QList<GlobPattern>> byContent;
+    const auto found = bySource.constFind(patterns.constData());
+    if (found != bySource.cend() && found->source.constData() == patterns.constData()
+        && found->source.size() == patterns.size())
+        return found->patterns;
+    if (bySource.size() >= 256 || byContent.size() >= 256) {
+        bySource.clear();
+        byContent.clear();
+    }
+    auto compiled = byContent.constFind(patterns);
+    if (compiled == byContent.cend())
+        compiled = byContent.insert(patterns, GlobPattern::compileAll(patterns));
+    return bySource.insert(patterns.constData(), Compiled{patterns, *compiled})->patterns;
 }
 
 } // namespace
 
 bool Glob::matchesAny(const QStringList &patterns, const QString &value)
 {
-    const GlobText prepared(value);
-    return std::any_of(patterns.cbegin(), patterns.cend(),
-                       [&prepared](const QString &pattern) { return matches(preparedPattern(pattern), prepared); });
+    return GlobPattern::anyMatches(compiledPatterns(patterns), value);
 }
 
 } // namespace velmora

@@ -4,10 +4,7 @@
 
 namespace velmora {
 
-namespace {
-
-// Plain ASCII without carriage returns is one character per code unit; nothing to segment.
-bool isSimpleAscii(const QString &text)
+bool GlobText::isPlainAscii(QStringView text)
 {
     for (QChar c : text) {
         if (c.unicode() >= 0x80 || c == u'\r')
@@ -16,11 +13,9 @@ bool isSimpleAscii(const QString &text)
     return true;
 }
 
-} // namespace
-
 GlobText::GlobText(const QString &text)
 {
-    if (isSimpleAscii(text)) {
+    if (isPlainAscii(text)) {
         m_storage = text.toLower();
         m_bounds.reserve(m_storage.size());
         for (qsizetype i = 0; i < m_storage.size(); ++i)

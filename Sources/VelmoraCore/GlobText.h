@@ -13,6 +13,9 @@ class GlobText {
 public:
     explicit GlobText(const QString &text);
 
+    // ASCII without carriage returns: one character per code unit, nothing to segment.
+    static bool isPlainAscii(QStringView text);
+
     qsizetype size() const { return m_bounds.size(); }
     QStringView at(qsizetype index) const
     {

@@ -3,6 +3,8 @@
 #include "AppPath.h"
 #include "CodePointOrder.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace velmora {
@@ -47,6 +49,31 @@ void GrantLogState::unmark(const QString &permissionID, const QString &appPath)
     it->removeAll(standardizedPath(appPath));
     if (it->isEmpty())
         byPermission.erase(it);
+}
+
+void GrantLogState::update(const QString &permissionID, const QStringList &marked, const QStringList &unmarked)
+{
+    if (marked.isEmpty() && unmarked.isEmpty())
+        return;
+    QSet<QString> removed;
+    for (const QString &path : unmarked)
+        removed.insert(standardizedPath(path));
+    const auto existing = byPermission.constFind(permissionID);
+    if (marked.isEmpty() && existing == byPermission.cend())
+        return;
+    QStringList paths = existing != byPermission.cend() ? *existing : QStringList();
+    for (const QString &path : marked)
+        paths.append(standardizedPath(path));
+    if (!marked.isEmpty()) {
+        sortByCodePoint(paths);
+        paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    }
+    paths.removeIf([&](const QString &path) { return removed.contains(path); });
+    // Empty only when something was unmarked, which removes the entry.
+    if (paths.isEmpty())
+        byPermission.remove(permissionID);
+    else
+        byPermission.insert(permissionID, paths);
 }
 
 void GrantLogState::toggle(const QString &permissionID, const QString &appPath)

@@ -22,6 +22,9 @@ struct GrantLogState {
     void mark(const QString &permissionID, const QStringList &appPaths);
     // Removes the entry once its list is empty.
     void unmark(const QString &permissionID, const QString &appPath);
+    // Several marks and unmarks of one permission in one pass, the list sorted once: the same as
+    // marking `marked` and then unmarking each of `unmarked` (paths in both end up unmarked).
+    void update(const QString &permissionID, const QStringList &marked, const QStringList &unmarked);
     void toggle(const QString &permissionID, const QString &appPath);
     void clear(const QString &permissionID);
 

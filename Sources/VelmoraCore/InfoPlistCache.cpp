@@ -1,61 +1,60 @@
 #include "InfoPlistCache.h"
 
 #include "AppInspector.h"
+#include "FileStamp.h"
 
-#include <QFile>
 #include <QHash>
 #include <QMutex>
 
-#include <sys/stat.h>
+#include <algorithm>
+#include <vector>
 
 namespace velmora {
 
 namespace {
 
-// What changes whenever the file is written, renamed over or replaced.
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    qint64 changeSeconds = 0;
-    qint64 changeNanoseconds = 0;
-    qint64 modifySeconds = 0;
-    qint64 modifyNanoseconds = 0;
-
-    bool operator==(const FileStamp &) const = default;
-};
-
 struct Entry {
     FileStamp stamp;
     QVariantMap infoPlist;
+    quint64 lastUse = 0;
 };
 
-constexpr qsizetype maxEntries = 4096;
-
 QMutex cacheLock;
+// Guarded by cacheLock.
 QHash<QString, Entry> &entries()
 {
     static QHash<QString, Entry> cache;
     return cache;
 }
+quint64 useClock = 0;
 
-std::optional<FileStamp> stampOf(const QString &path)
+bool isCatalogueKey(QByteArrayView key)
 {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return std::nullopt;
-    return FileStamp{info.st_dev,          info.st_ino,          info.st_size,         info.st_ctim.tv_sec,
-                     info.st_ctim.tv_nsec, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+    return key == "CFBundleIdentifier" || key.endsWith("UsageDescription");
 }
 
 QVariantMap selectCatalogueEntries(const QVariantMap &infoPlist)
 {
     QVariantMap entries;
     for (auto it = infoPlist.cbegin(); it != infoPlist.cend(); ++it) {
-        if (it.key() == QLatin1String("CFBundleIdentifier") || it.key().endsWith(QLatin1String("UsageDescription")))
+        if (isCatalogueKey(it.key().toUtf8()))
             entries.insert(it.key(), it.value());
     }
     return entries;
+}
+
+// Drops the eighth of the entries unused for longest. Called with the lock held.
+void evictOldest()
+{
+    QHash<QString, Entry> &cache = entries();
+    std::vector<quint64> uses;
+    uses.reserve(size_t(cache.size()));
+    for (const Entry &entry : std::as_const(cache))
+        uses.push_back(entry.lastUse);
+    const auto cut = uses.begin() + qsizetype(uses.size()) / 8;
+    std::nth_element(uses.begin(), cut, uses.end());
+    const quint64 oldestKept = *cut;
+    cache.removeIf([&](const QHash<QString, Entry>::iterator &it) { return it->lastUse < oldestKept; });
 }
 
 } // namespace
@@ -63,22 +62,30 @@ QVariantMap selectCatalogueEntries(const QVariantMap &infoPlist)
 QVariantMap InfoPlistCache::catalogueEntries(const QString &appPath)
 {
     const QString plistPath = appPath + QStringLiteral("/Contents/Info.plist");
-    // Taken before reading: a file that changes meanwhile gets a new stamp and is read again.
-    const std::optional<FileStamp> stamp = stampOf(plistPath);
-    if (stamp) {
+    std::optional<FileStamp> known;
+    {
         QMutexLocker locker(&cacheLock);
         const auto found = entries().constFind(plistPath);
-        if (found != entries().cend() && found->stamp == *stamp)
+        if (found != entries().cend())
+            known = found->stamp;
+    }
+    if (known && FileStamp::ofPath(plistPath) == known) {
+        QMutexLocker locker(&cacheLock);
+        const auto found = entries().find(plistPath);
+        if (found != entries().end() && found->stamp == *known) {
+            found->lastUse = ++useClock;
             return found->infoPlist;
+        }
     }
 
-    const QVariantMap infoPlist = selectCatalogueEntries(AppInspector::readInfoPlist(appPath));
-    if (stamp) {
-        QMutexLocker locker(&cacheLock);
-        if (entries().size() >= maxEntries)
-            entries().clear();
-        entries().insert(plistPath, Entry{*stamp, infoPlist});
-    }
+    FileStamp readStamp;
+    // Only the wanted entries are converted; the text form's parser gives all, selected here.
+    const QVariantMap infoPlist =
+        selectCatalogueEntries(AppInspector::readInfoPlist(appPath, &readStamp, isCatalogueKey));
+    QMutexLocker locker(&cacheLock);
+    if (entries().size() >= maxEntries)
+        evictOldest();
+    entries().insert(plistPath, Entry{readStamp, infoPlist, ++useClock});
     return infoPlist;
 }
 

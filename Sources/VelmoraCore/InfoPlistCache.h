@@ -6,13 +6,16 @@
 namespace velmora {
 
 // What the catalogue and the quick declarations read of the bundles' Info.plists, kept so that a
-// scan followed by the declarations of every application reads and parses each file once. Only
-// those entries are kept, so the cache stays small. Every use checks the file's identity, size and
-// change time first, so an edited or replaced Info.plist is read again. Failures are not kept.
-// Thread-safe; bounded.
+// rescan reads and parses only the files that changed. Only those entries are kept, so the cache
+// stays small. A file seen before is stat'ed first and read again when its identity, size or
+// times changed; a file not seen before is read at once, its stamp taken from the read. Failures
+// are not kept. Thread-safe; bounded: past the bound the entries unused for longest go, an eighth
+// at a time, so a catalogue larger than the bound still finds most of its entries.
 class InfoPlistCache {
 public:
     InfoPlistCache() = delete;
+
+    static constexpr qsizetype maxEntries = 32768;
 
     // The "CFBundleIdentifier" entry and every entry whose key ends in "UsageDescription" of
     // AppInspector::readInfoPlist, which throws CoreError when the file cannot be read or is no

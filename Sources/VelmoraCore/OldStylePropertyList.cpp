@@ -4,6 +4,7 @@
 #include "PropertyListError.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <optional>
 
 namespace velmora::OldStylePropertyList {
@@ -38,6 +39,8 @@ int hexValue(QChar c)
 // Surrogates that found no partner become U+FFFD, so the result is always valid text.
 QString repairSurrogates(QString text)
 {
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); }))
+        return text;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
@@ -153,15 +156,16 @@ private:
         ++m_pos;
         QString result;
         while (true) {
+            // The run up to the next quote or backslash is taken as it stands.
+            qsizetype end = m_pos;
+            while (end < m_text.size() && m_text[end] != quote && m_text[end] != u'\\')
+                ++end;
+            result.append(QStringView(m_text).sliced(m_pos, end - m_pos));
+            m_pos = end;
             if (atEnd())
                 fail(QStringLiteral("unterminated string"));
-            const QChar c = m_text[m_pos++];
-            if (c == quote)
+            if (m_text[m_pos++] == quote)
                 return repairSurrogates(result);
-            if (c != u'\\') {
-                result += c;
-                continue;
-            }
             if (atEnd())
                 fail(QStringLiteral("unterminated string"));
             result += parseEscape();

@@ -14,9 +14,9 @@ namespace PermissionGapAnalyzer {
 
 namespace {
 
-QStringList coreIDs(const PresetConfig &config)
+const QStringList &coreIDs(const PresetConfig &config)
 {
-    const std::optional<Preset> preset = config.defaultPreset();
+    const Preset *preset = config.findDefaultPreset();
     return preset && !preset->permissionIDs.isEmpty() ? preset->permissionIDs : config.aiCommonPermissionIDs;
 }
 
@@ -47,17 +47,18 @@ AppPermissionGap analyze(const InstalledApp &app, const QList<UsageDeclaration> 
     for (const UsageDeclaration &declaration : declarations) {
         const QString permissionID = canonicalPermissionID(declaration.permissionID);
         gap.declaredIDs.insert(permissionID);
-        std::optional<PermissionDefinition> definition = config.permission(permissionID);
-        if (!definition) {
-            definition = ChecklistBuilder::unknownDeclarationDefinition(declaration);
-            definition->id = permissionID;  // folded like the declared ids
+        if (const PermissionDefinition *definition = config.findPermission(permissionID)) {
+            declared.append(*definition);
+            continue;
         }
-        declared.append(*definition);
+        PermissionDefinition unknown = ChecklistBuilder::unknownDeclarationDefinition(declaration);
+        unknown.id = permissionID;  // folded like the declared ids
+        declared.append(std::move(unknown));
     }
 
     // Core and extra ids are taken as written: an id the catalogue lacks is skipped.
     for (const QString &permissionID : coreIDs(config) + extraIDs(config, app)) {
-        if (const std::optional<PermissionDefinition> definition = config.permission(permissionID))
+        if (const PermissionDefinition *definition = config.findPermission(permissionID))
             appendOnce(gap.expected, *definition);
     }
     if (scope == GapCoverageScope::coreAndInfoPlist) {

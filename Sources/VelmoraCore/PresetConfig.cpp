@@ -47,24 +47,36 @@ QJsonObject PresetConfig::toJson() const
 
 std::optional<PermissionDefinition> PresetConfig::permission(const QString &id) const
 {
+    if (const PermissionDefinition *definition = findPermission(id))
+        return *definition;
+    return std::nullopt;
+}
+
+const PermissionDefinition *PresetConfig::findPermission(const QString &id) const
+{
     for (const PermissionDefinition &definition : permissions) {
         if (definition.id == id)
-            return definition;
+            return &definition;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::optional<Preset> PresetConfig::defaultPreset() const
 {
+    if (const Preset *preset = findDefaultPreset())
+        return *preset;
+    return std::nullopt;
+}
+
+const Preset *PresetConfig::findDefaultPreset() const
+{
     if (defaultPresetID) {
         for (const Preset &preset : presets) {
             if (preset.id == *defaultPresetID)
-                return preset;
+                return &preset;
         }
     }
-    if (presets.isEmpty())
-        return std::nullopt;
-    return presets.first();
+    return presets.isEmpty() ? nullptr : &presets.first();
 }
 
 } // namespace velmora

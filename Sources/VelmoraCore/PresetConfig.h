@@ -37,8 +37,12 @@ struct PresetConfig {
 
     // The first permission whose id equals `id` exactly, or none.
     std::optional<PermissionDefinition> permission(const QString &id) const;
+    // The same without a copy; null when absent. Valid while the configuration is unchanged.
+    const PermissionDefinition *findPermission(const QString &id) const;
     // The preset named by `defaultPresetID`, else the first preset, else none.
     std::optional<Preset> defaultPreset() const;
+    // The same without a copy; null when none. Valid while the configuration is unchanged.
+    const Preset *findDefaultPreset() const;
 };
 
 } // namespace velmora

@@ -25,7 +25,8 @@ QDateTime referenceDate()
     return QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
 }
 
-QVariant toVariant(plist_t node, int depth)
+// `keepRootKey`, when set, decides which entries of the root dictionary are converted.
+QVariant toVariant(plist_t node, int depth, const PropertyList::RootKeyFilter &keepRootKey = {})
 {
     if (depth > PropertyList::maxNestingDepth + 1)
         throw propertyListTooDeepError();
@@ -86,9 +87,10 @@ QVariant toVariant(plist_t node, int depth)
             plist_dict_next_item(node, iterator, &key, &value);
             if (!key)
                 break;
-            const QString name = QString::fromUtf8(key);
+            const bool wanted = depth > 0 || !keepRootKey || keepRootKey(QByteArrayView(key));
+            const QString name = wanted ? QString::fromUtf8(key) : QString();
             std::free(key);
-            if (value)
+            if (value && wanted)
                 dictionary.insert(name, toVariant(value, depth + 1));
         }
         std::free(iterator);
@@ -103,14 +105,14 @@ struct PlistDeleter {
     void operator()(void *node) const { plist_free(plist_t(node)); }
 };
 
-QVariant parseWithLibplist(QByteArrayView data)
+QVariant parseWithLibplist(QByteArrayView data, const PropertyList::RootKeyFilter &keepRootKey)
 {
     plist_t root = nullptr;
     plist_from_memory(data.data(), uint32_t(data.size()), &root);
     if (!root)
         malformed(QStringLiteral("The data is not a valid property list."));
     std::unique_ptr<void, PlistDeleter> owner(root);
-    return toVariant(root, 0);
+    return toVariant(root, 0, keepRootKey);
 }
 
 bool looksLikeXml(const QString &text)
@@ -182,7 +184,7 @@ QString describe(const QVariant &value, int indent, bool nested)
 
 } // namespace
 
-QVariant PropertyList::parse(const QByteArray &data)
+QVariant PropertyList::parse(const QByteArray &data, const RootKeyFilter &keepRootKey)
 {
     if (data.size() > maxInputBytes)
         throw propertyListError(PropertyListErrorCode::TooLarge, QStringLiteral("The property list is too large."));
@@ -190,7 +192,7 @@ QVariant PropertyList::parse(const QByteArray &data)
         malformed(QStringLiteral("The property list is empty."));
     if (data.startsWith("bplist")) {
         checkBinaryPropertyList(data);
-        return parseWithLibplist(data);
+        return parseWithLibplist(data, keepRootKey);
     }
     const QString text = OldStylePropertyList::decodeText(data);
     if (looksLikeXml(text)) {
@@ -199,19 +201,21 @@ QVariant PropertyList::parse(const QByteArray &data)
         if (xml.contains('\0'))
             malformed(QStringLiteral("The XML property list contains a NUL character."));
         checkXmlPropertyList(xml);
-        return parseWithLibplist(xml);
+        return parseWithLibplist(xml, keepRootKey);
     }
     return OldStylePropertyList::parse(text);
 }
 
-QVariant PropertyList::readFile(const QString &path)
+QVariant PropertyList::readFile(const QString &path, FileStamp *readStamp, const RootKeyFilter &keepRootKey)
 {
     // The files of another application's bundle are outside input: a named pipe or a device in
     // their place is refused, never waited on or read without end.
     RegularFileReader::Result file = RegularFileReader::read(path, maxInputBytes);
     switch (file.status) {
     case RegularFileReader::Status::Read:
-        return parse(file.data);
+        if (readStamp)
+            *readStamp = file.stamp;
+        return parse(file.data, keepRootKey);
     case RegularFileReader::Status::TooLarge:
         throw propertyListError(PropertyListErrorCode::TooLarge, QStringLiteral("The property list is too large."));
     default:

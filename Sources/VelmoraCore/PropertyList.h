@@ -1,9 +1,12 @@
 #pragma once
 
+#include "FileStamp.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace velmora {
@@ -22,11 +25,16 @@ inline constexpr int maxNestingDepth = 256;
 // A binary list may share one object many times; libplist copies each use.
 inline constexpr qint64 maxExpandedObjects = 1'000'000;
 
+// Tells which entries of the root dictionary a reader wants, by key (UTF-8); the XML and binary
+// readers leave the others out unconverted, the text reader keeps every entry.
+using RootKeyFilter = std::function<bool(QByteArrayView key)>;
+
 // Throws CoreError (domain "Velmora.PropertyList") when the bytes are no property list.
-QVariant parse(const QByteArray &data);
+QVariant parse(const QByteArray &data, const RootKeyFilter &keepRootKey = {});
 
 // Reads and parses a file; a read failure throws CoreError carrying the read error's description.
-QVariant readFile(const QString &path);
+// `readStamp`, when given, receives the stamp of the file as it was read.
+QVariant readFile(const QString &path, FileStamp *readStamp = nullptr, const RootKeyFilter &keepRootKey = {});
 
 // The string entries of a strings-table file (".strings" in any property-list form): none when
 // the file is missing, unreadable, no property list, or its root is no dictionary. Entries

@@ -75,7 +75,7 @@ RegularFileReader::Result RegularFileReader::read(const QString &path, qsizetype
     if (total > maxBytes)
         return failure(Status::TooLarge, tooLarge);
     data.truncate(total);
-    return Result{Status::Read, std::move(data), QString()};
+    return Result{Status::Read, std::move(data), QString(), FileStamp::of(info)};
 }
 
 } // namespace velmora

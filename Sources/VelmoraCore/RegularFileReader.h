@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileStamp.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,6 +23,7 @@ public:
         Status status = Status::Failed;
         QByteArray data;     // the whole file, when read
         QString reason;      // why it was not read, for the person (no file name)
+        FileStamp stamp;     // of the file read, taken before reading: a later change shows in a new stamp
 
         bool isRead() const { return status == Status::Read; }
     };

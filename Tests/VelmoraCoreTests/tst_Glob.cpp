@@ -31,6 +31,9 @@ void tst_Glob::matches_data()
     QTest::newRow("b before a") << "*a*b" << "ba" << false;
     QTest::newRow("backtrack to last star") << "*ab" << "aab" << true;
     QTest::newRow("backtrack across repeats") << "a*b*c" << "abxbxc" << true;
+    QTest::newRow("star in the value after the pattern's star") << "a*" << "a*b" << true;
+    QTest::newRow("star in the value, backtrack past it") << "a*c" << "a*bc" << true;
+    QTest::newRow("star in the value, no final c") << "a*c" << "a*b" << false;
     QTest::newRow("dot must be there") << "com.example.*" << "com.example" << false;
     QTest::newRow("prefix pattern") << "com.example.*" << "com.example.Agent" << true;
     QTest::newRow("anchored at both ends") << "Code" << "My Code Editor" << false;

@@ -121,6 +121,14 @@ void TestStateStores::grantOperations_data()
     QTest::newRow("unmark never creates an entry") << "q:/A.app" << "unmark" << QStringList{"/A.app"} << "q:/A.app";
     QTest::newRow("toggle marks") << "p:/B.app" << "toggle" << QStringList{"/A.app"} << "p:/A.app,/B.app";
     QTest::newRow("toggle unmarks") << "p:/A.app" << "toggle" << QStringList{"/./A.app"} << "";
+    // update: paths to mark, and those after a "-" to unmark, in one step.
+    QTest::newRow("update marks and unmarks at once") << "p:/A.app,/B.app" << "update"
+                                                      << QStringList{"/D.app", "/C.app/", "-/A.app"} << "p:/B.app,/C.app,/D.app";
+    QTest::newRow("update unmarking the last path removes the entry") << "p:/A.app;q:/A.app" << "update"
+                                                                     << QStringList{"-/A.app/"} << "q:/A.app";
+    QTest::newRow("update never creates an entry by unmarking") << "q:/A.app" << "update" << QStringList{"-/A.app"}
+                                                                << "q:/A.app";
+    QTest::newRow("update: marked and unmarked ends unmarked") << "" << "update" << QStringList{"/A.app", "-/A.app"} << "";
     QTest::newRow("clear removes the entry") << "p:/A.app;q:/B.app" << "clear" << QStringList{} << "q:/B.app";
     QTest::newRow("clear of an unknown permission") << "q:/B.app" << "clear" << QStringList{} << "q:/B.app";
 }
@@ -140,6 +148,13 @@ void TestStateStores::grantOperations()
         state.unmark(permission, paths.value(0));
     else if (operation == "toggle")
         state.toggle(permission, paths.value(0));
+    else if (operation == "update") {
+        QStringList marked;
+        QStringList unmarked;
+        for (const QString &path : paths)
+            (path.startsWith('-') ? unmarked : marked).append(path.startsWith('-') ? path.mid(1) : path);
+        state.update(permission, marked, unmarked);
+    }
     else
         state.clear(permission);
     QCOMPARE(state.byPermission, grants(expected).byPermission);

@@ -1,6 +1,7 @@
 // One run of the model on the Linux platform services with the simulated settings window: an agent in
 // ~/Applications opened on its guide from the command line, its Accessibility switch seen on
-// (a mark in "grants.json") and then off (the mark removed), all through the one-second tick.
+// (a mark in "grants.json") and then off (the mark removed), all through the one-second tick; and
+// the reading dropped once the fixture says the settings window quit.
 
 #include "AppModel.h"
 #include "ModelEnvironment.h"
@@ -27,6 +28,17 @@ bool writeFixture(const QString &path, bool switchOn)
         {"running", true},
         {"window", settingsWindowJson(QStringLiteral("Accessibility"), {{switchOn ? "Agent:on" : "Agent:off"}})},
     };
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(fixture).toJson()) >= 0 && file.commit();
+}
+
+// The Accessibility pane behind its link, the agent switched on; "running" only when given.
+bool writePaneFixture(const QString &path, std::optional<bool> running)
+{
+    const QJsonObject panes{{"Privacy_Accessibility", settingsWindowJson(QStringLiteral("Accessibility"), {{"Agent:on"}})}};
+    QJsonObject fixture{{"panes", panes}};
+    if (running)
+        fixture.insert("running", *running);
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(fixture).toJson()) >= 0 && file.commit();
 }
@@ -69,6 +81,31 @@ private slots:
             QVERIFY(writeFixture(fixture, false));
             QTRY_VERIFY_WITH_TIMEOUT(!marked(harness.grantsFile(), app), 5000);
             QCOMPARE(model.liveStatus(QStringLiteral("accessibility"), app), LivePermissionStatus::disabledInList);
+        }
+        qunsetenv("VELMORA_SIMULATED_SETTINGS");
+    }
+
+    void settingsQuittingInTheFileDropsTheReading()
+    {
+        ModelHarness harness;
+        const QString app = harness.makeApp(QStringLiteral("Agent"));
+        QTemporaryDir fixtures;
+        const QString fixture = fixtures.filePath(QStringLiteral("settings.json"));
+        // Not said to run: the settings window runs once the guide's link opens it.
+        QVERIFY(writePaneFixture(fixture, std::nullopt));
+
+        qputenv("VELMORA_SIMULATED_SETTINGS", fixture.toUtf8());
+        LinuxPlatform platform;
+        {
+            AppModel model(modelEnvironment(platform, {QStringLiteral("lumaret"), QStringLiteral("--select"), app}));
+            QCOMPARE(model.route(), AppRoute::appGuide(app));
+            QVERIFY(model.livePaneSnapshot() == std::nullopt);
+            model.openSettings(*model.config()->permission(QStringLiteral("accessibility")));
+            QCOMPARE(model.lastOpenError(), std::optional<QString>());
+            QTRY_VERIFY_WITH_TIMEOUT(model.livePaneSnapshot().has_value(), 5000);
+
+            QVERIFY(writePaneFixture(fixture, false));  // quit, as the file says
+            QTRY_VERIFY_WITH_TIMEOUT(!model.livePaneSnapshot().has_value(), 5000);
         }
         qunsetenv("VELMORA_SIMULATED_SETTINGS");
     }

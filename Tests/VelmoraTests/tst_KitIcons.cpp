@@ -1,8 +1,12 @@
 #include "AppBundleIcon.h"
 #include "AppIconCache.h"
+#include "AppIconView.h"
+#include "IcnsFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -59,6 +63,39 @@ QColor centre(const QImage &image)
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
+QByteArray bigEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+// An icns file of PNG entries, each "type:size:colour" ("ic07:128:red"); "type:size:raw" holds
+// bytes that are no PNG; "cut" ends the file in the middle of a stated entry.
+QByteArray icns(const QStringList &entries)
+{
+    QByteArray body;
+    for (const QString &entry : entries) {
+        if (entry == "cut") {
+            body += "ic09" + bigEndian32(4096) + "partial";
+            continue;
+        }
+        const QStringList parts = entry.split(':');
+        QByteArray data;
+        if (parts.at(2) == "raw") {
+            data = QByteArray(64, 'x');
+        } else {
+            QImage image(parts.at(1).toInt(), parts.at(1).toInt(), QImage::Format_ARGB32);
+            image.fill(QColor(parts.at(2)));
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+        }
+        body += parts.at(0).toLatin1() + bigEndian32(quint32(data.size() + 8)) + data;
+    }
+    return "icns" + bigEndian32(quint32(body.size() + 8)) + body;
+}
+
 } // namespace
 
 class KitIconsTest : public QObject {
@@ -69,10 +106,15 @@ private slots:
     void iconFileRefusesLinksLeavingTheResources();
     void renderDecodesOrFallsBack_data();
     void renderDecodesOrFallsBack();
+    void icnsRepresentationNearestTheSize_data();
+    void icnsRepresentationNearestTheSize();
+    void icnsTableOfADamagedFile();
+    void viewAsksForItsIconAndPaintsItOnceReady();
     void cacheKeepsTheMostRecentlyUsed_data();
     void cacheKeepsTheMostRecentlyUsed();
     void cacheHitRendersNothing();
     void prewarmFillsTheCacheInTheBackground();
+    void prewarmDecodesOnlyWhatTheCacheKeeps();
 };
 
 void KitIconsTest::iconFileLookup_data()
@@ -161,6 +203,74 @@ void KitIconsTest::renderDecodesOrFallsBack()
     }
 }
 
+void KitIconsTest::icnsRepresentationNearestTheSize_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("expected");  // the colour drawn; empty: the generic icon
+
+    QTest::newRow("the shown size, not the largest") << QStringList{"ic10:1024:blue", "ic08:256:blue", "ic07:128:red", "icp5:32:blue"} << "red";
+    QTest::newRow("the smallest larger one") << QStringList{"ic09:512:blue", "ic13:256:red", "icp4:16:blue"} << "red";
+    QTest::newRow("the largest when all are smaller") << QStringList{"icp4:16:blue", "ic12:64:red", "icp5:32:blue"} << "red";
+    QTest::newRow("the first of two of one size") << QStringList{"ic08:256:red", "ic13:256:blue"} << "red";
+    QTest::newRow("masks and unknown entries skipped") << QStringList{"s8mk:16:blue", "TOC :32:blue", "ic07:128:red"} << "red";
+    QTest::newRow("a size that is no PNG is passed over") << QStringList{"ic07:128:raw", "ic08:256:red"} << "red";
+    QTest::newRow("entries before a cut end still count") << QStringList{"ic07:128:red", "cut"} << "red";
+}
+
+void KitIconsTest::icnsRepresentationNearestTheSize()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString bundle = BundleFixture(dir.path()).make("Tool", "Tool", {});
+    QFile file(bundle + "/Contents/Resources/Tool.icns");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(icns(entries));
+    file.close();
+    const QImage icon = AppBundleIcon::render(bundle, AppIconCache::iconPixelSize);
+    QCOMPARE(icon.size(), QSize(128, 128));
+    if (expected.isEmpty())
+        QCOMPARE(icon, AppBundleIcon::genericIcon(128));
+    else
+        QCOMPARE(centre(icon).rgb(), QColor(expected).rgb());
+}
+
+void KitIconsTest::icnsTableOfADamagedFile()
+{
+    const QByteArray whole = icns({"ic07:128:red", "icp5:32:red"});
+    QCOMPARE(IcnsFile::representations(whole).size(), 2);
+    // A stated total beyond the data, an entry that says it is longer than what is left, one that
+    // says it is shorter than its own header: the table ends there, nothing is read past the data.
+    QByteArray overstated = whole;
+    qToBigEndian(quint32(1 << 30), overstated.data() + 4);
+    QCOMPARE(IcnsFile::representations(overstated).size(), 2);
+    QCOMPARE(IcnsFile::representations(whole.first(whole.size() - 10)).size(), 1);
+    QByteArray shortEntry = whole;
+    qToBigEndian(quint32(4), shortEntry.data() + 12);
+    QVERIFY(IcnsFile::representations(shortEntry).isEmpty());
+    QVERIFY(IcnsFile::representations("icns").isEmpty());
+    QVERIFY(IcnsFile::representations("not an icon file at all").isEmpty());
+    QVERIFY(!IcnsFile::nearest(QByteArray(), 128));
+}
+
+void KitIconsTest::viewAsksForItsIconAndPaintsItOnceReady()
+{
+    QTemporaryDir dir;
+    const QString bundle = BundleFixture(dir.path()).make("Viewed", "Tool", {"Tool.icns"}, Qt::red);
+    AppIconView view(bundle, 64, 0);
+    QVERIFY(!AppIconCache::shared().cached(bundle));
+    QImage first(view.size(), QImage::Format_ARGB32_Premultiplied);
+    first.fill(Qt::transparent);
+    view.render(&first, QPoint(), QRegion(), QWidget::DrawChildren);
+    // Nothing is decoded on this thread: the view stays empty and asks in the background.
+    QCOMPARE(first.pixelColor(32, 32).alpha(), 0);
+    QTRY_VERIFY(AppIconCache::shared().cached(bundle).has_value());
+    QImage second(view.size(), QImage::Format_ARGB32_Premultiplied);
+    second.fill(Qt::transparent);
+    view.render(&second, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(second.pixelColor(32, 32).rgb(), QColor(Qt::red).rgb());
+}
+
 void KitIconsTest::cacheKeepsTheMostRecentlyUsed_data()
 {
     QTest::addColumn<QStringList>("uses");
@@ -209,6 +319,25 @@ void KitIconsTest::prewarmFillsTheCacheInTheBackground()
     QCOMPARE(cache.count(), paths.size());
     for (const QString &path : paths)
         QCOMPARE(*cache.cached(path), AppBundleIcon::render(path, AppIconCache::iconPixelSize));
+}
+
+void KitIconsTest::prewarmDecodesOnlyWhatTheCacheKeeps()
+{
+    QTemporaryDir dir;
+    BundleFixture fixture(dir.path());
+    const QStringList paths{fixture.make("First", "Tool", {"Tool.icns"}), fixture.make("Second", "Tool", {"Tool.icns"}),
+                            fixture.make("Third", "Tool", {"Tool.icns"})};
+    AppIconCache cache(2);
+    cache.prewarm(paths);
+    cache.waitForPrewarm();
+    // The most wanted come first; a third would only have pushed the first out again.
+    QVERIFY(cache.cached(paths.at(0)));
+    QVERIFY(cache.cached(paths.at(1)));
+    QVERIFY(!cache.cached(paths.at(2)));
+    // Asked for by a view, it is rendered all the same.
+    cache.request(paths.at(2));
+    cache.waitForPrewarm();
+    QVERIFY(cache.cached(paths.at(2)));
 }
 
 QTEST_MAIN(KitIconsTest)

@@ -127,6 +127,7 @@ private slots:
         QTest::newRow("defaults: link launches") << QByteArray("{}") << link << false << true << true;
         QTest::newRow("already running") << QByteArray(R"({"running": true})") << link << true << true << true;
         QTest::newRow("no launch on open") << QByteArray(R"({"launchOnOpen": false})") << link << false << true << false;
+        QTest::newRow("said not running: the link does not launch") << QByteArray(R"({"running": false})") << link << false << true << false;
         QTest::newRow("refused links") << QByteArray(R"({"refuseLinks": true})") << link << false << false << false;
         QTest::newRow("legacy link") << QByteArray("{}") << QUrl(legacyPrefix + QStringLiteral("Privacy_Camera")) << false << true << true;
         QTest::newRow("other scheme refused") << QByteArray("{}") << QUrl(QStringLiteral("https://example.com/")) << false << false << false;
@@ -286,7 +287,7 @@ private slots:
         // What only memory holds survives the edit: a granted prompt, a launch by link.
         QVERIFY(desktop.accessibility.requestTrust(true));
         QVERIFY(desktop.workspace.openUrl(modernLink(QStringLiteral("Privacy_Camera"))));
-        writeFixture(R"({"trusted": false, "running": false, "panes": {"Privacy_Camera": {"AXTitle": "Camera"}}})");
+        writeFixture(R"({"trusted": false, "panes": {"Privacy_Camera": {"AXTitle": "Camera"}}})");
         QVERIFY(desktop.accessibility.isProcessTrusted());
         QCOMPARE(desktop.frontTitle(), QStringLiteral("Camera"));
         QCOMPARE(desktop.window.lastAcceptedAnchor(), QStringLiteral("Privacy_Camera"));
@@ -294,6 +295,38 @@ private slots:
         QFile::remove(m_path);
         QVERIFY(!desktop.accessibility.isProcessTrusted());
         QVERIFY(desktop.workspace.runningApplications().isEmpty());
+    }
+
+    void explicitRunningWinsOverALaunchOnEveryRead()
+    {
+        writeFixture(R"({"window": {"AXTitle": "Pane"}})");
+        SimulatedDesktop desktop(m_path);
+        QVERIFY(desktop.workspace.openUrl(modernLink(QStringLiteral("Privacy_Camera"))));
+        QCOMPARE(desktop.workspace.runningApplications().size(), 1);
+
+        // Settings quit: the file says so, although a link launched it before.
+        writeFixture(R"({"running": false, "window": {"AXTitle": "Pane"}})");
+        QVERIFY(desktop.workspace.runningApplications().isEmpty());
+        QVERIFY(desktop.accessibility.applicationElement(SimulatedSettingsWindow::processIdentifier).isNull());
+        writeFixture(R"({"running": true, "window": {"AXTitle": "Pane"}})");
+        QCOMPARE(desktop.frontTitle(), QStringLiteral("Pane"));
+        // Once the file no longer says, the launch counts again.
+        writeFixture(R"({"window": {"AXTitle": "Pane"}})");
+        QCOMPARE(desktop.frontTitle(), QStringLiteral("Pane"));
+    }
+
+    void anEditOfTheSameSizeShowsByTheNextPoll()
+    {
+        // Written in place within one tick of the file system's clock: the stamp alone may not
+        // tell the two apart. The accesses of one poll share a reading; the next poll sees the edit.
+        writeFixture(R"({"running": true, "window": {"AXTitle": "One", "AXChildren": [{"AXValue": true}]}})");
+        SimulatedDesktop desktop(m_path);
+        QCOMPARE(desktop.frontTitle(), QStringLiteral("One"));
+        writeFixture(R"({"running": true, "window": {"AXTitle": "Two", "AXChildren": [{"AXValue": 1234}]}})");
+        QTest::qWait(300);
+        QCOMPARE(desktop.frontTitle(), QStringLiteral("Two"));
+        const auto children = desktop.read(desktop.windows().first(), "AXChildren").toElements().value();
+        QCOMPARE(desktop.read(children.first(), "AXValue").toInteger(), std::optional<qint64>(1234));
     }
 
     void demoFixtureWalksThroughAGrant()

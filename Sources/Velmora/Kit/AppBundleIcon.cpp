@@ -1,10 +1,13 @@
 #include "AppBundleIcon.h"
 
+#include "IcnsFile.h"
 #include "PropertyList.h"
+#include "RegularFileReader.h"
 #include "ShapePainter.h"
 #include "SymbolIcon.h"
 #include "VT.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -18,7 +21,8 @@ constexpr qreal pixelsPerPoint = 2;
 QString declaredIconName(const QString &bundlePath)
 {
     try {
-        const QVariant plist = PropertyList::readFile(bundlePath + QStringLiteral("/Contents/Info.plist"));
+        const QVariant plist = PropertyList::readFile(bundlePath + QStringLiteral("/Contents/Info.plist"), nullptr,
+                                                      [](QByteArrayView key) { return key == "CFBundleIconFile"; });
         const QVariant name = plist.toMap().value(QStringLiteral("CFBundleIconFile"));
         if (name.typeId() == QMetaType::QString)
             return name.toString();
@@ -44,10 +48,17 @@ std::optional<QString> resourceFile(const QString &resourcesDir, QString name)
     return file.filePath();
 }
 
-// The smallest image of the file that is at least `pixelSize` wide, else the largest.
-QImage readBest(const QString &path, int pixelSize)
+// An icon file larger than this is no icon: it is not read.
+constexpr qsizetype maxIconFileBytes = 32 * 1024 * 1024;
+
+// The smallest image of the file that is at least `pixelSize` wide, else the largest, as the
+// image reader sees the file's images.
+QImage readBest(const QByteArray &data, int pixelSize)
 {
-    QImageReader reader(path);
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     int best = -1;
     int bestWidth = 0;
     for (int i = 0; i < qMax(1, reader.imageCount()); ++i) {
@@ -60,10 +71,26 @@ QImage readBest(const QString &path, int pixelSize)
             bestWidth = width;
         }
     }
-    QImageReader chosen(path);
+    buffer.seek(0);
+    QImageReader chosen(&buffer);
     if (best > 0)
         chosen.jumpToImage(best);
     return chosen.read();
+}
+
+// An icns file's representation nearest the size is decoded alone; any other file, or an icns
+// file of an older form, through the image reader.
+QImage decodeIcon(const QString &path, int pixelSize)
+{
+    const RegularFileReader::Result file = RegularFileReader::read(path, maxIconFileBytes);
+    if (!file.isRead())
+        return {};
+    if (const auto chosen = IcnsFile::nearest(file.data, pixelSize)) {
+        const QImage image = QImage::fromData(QByteArrayView(file.data).sliced(chosen->offset, chosen->length), "PNG");
+        if (!image.isNull())
+            return image;
+    }
+    return readBest(file.data, pixelSize);
 }
 
 QImage fitted(const QImage &source, int pixelSize)
@@ -94,7 +121,7 @@ std::optional<QString> iconFile(const QString &bundlePath)
 QImage render(const QString &bundlePath, int pixelSize)
 {
     if (const auto file = iconFile(bundlePath)) {
-        const QImage decoded = readBest(*file, pixelSize);
+        const QImage decoded = decodeIcon(*file, pixelSize);
         if (!decoded.isNull())
             return fitted(decoded, pixelSize);
     }

@@ -31,9 +31,10 @@ AppIconCache &AppIconCache::shared()
     return instance;
 }
 
-AppIconCache::AppIconCache(int capacity) : m_capacity(qMax(1, capacity)), m_cache(qMax(1, capacity))
+AppIconCache::AppIconCache(int capacity)
+    : m_capacity(qMax(1, capacity)), m_cache(qMax(1, capacity)), m_notifier(std::make_unique<AppIconNotifier>())
 {
-    m_pool.setMaxThreadCount(1);  // one low-priority renderer, paths in list order
+    m_pool.setMaxThreadCount(1);  // one low-priority renderer
     m_pool.setThreadPriority(QThread::LowPriority);
 }
 
@@ -61,16 +62,43 @@ QImage AppIconCache::icon(const QString &path)
 
 void AppIconCache::prewarm(const QStringList &paths)
 {
+    // More than the cache keeps would push out the first ones again: decoded for nothing.
+    for (qsizetype i = 0; i < qMin<qsizetype>(paths.size(), m_capacity); ++i)
+        renderInBackground(paths.at(i), prepared);
+}
+
+void AppIconCache::request(const QString &path)
+{
+    renderInBackground(path, asked);
+}
+
+void AppIconCache::renderInBackground(const QString &path, Priority priority)
+{
     if (m_stopping)
         return;
-    m_pool.start([this, paths] {
-        for (const QString &path : paths) {
-            if (m_stopping)
-                return;
-            if (!cached(path))
-                store(path, rasterizeIcon(path, iconPixelSize));
-        }
-    });
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_cache.contains(path))
+            return;
+        const auto queued = m_queued.constFind(path);
+        if (queued != m_queued.cend() && *queued >= priority)
+            return;
+        m_queued.insert(path, priority);
+    }
+    m_pool.start(
+        [this, path, priority] {
+            {
+                QMutexLocker locker(&m_mutex);
+                if (m_queued.value(path, prepared) == priority)
+                    m_queued.remove(path);
+                if (m_stopping || m_cache.contains(path))
+                    return;
+            }
+            store(path, rasterizeIcon(path, iconPixelSize));
+            AppIconNotifier *notifier = m_notifier.get();
+            QMetaObject::invokeMethod(notifier, [notifier, path] { emit notifier->iconReady(path); }, Qt::QueuedConnection);
+        },
+        priority);
 }
 
 void AppIconCache::waitForPrewarm()
@@ -83,6 +111,8 @@ void AppIconCache::stopBackgroundWork()
     m_stopping = true;
     m_pool.clear();
     m_pool.waitForDone();
+    QMutexLocker locker(&m_mutex);
+    m_queued.clear();
 }
 
 int AppIconCache::count() const

@@ -53,9 +53,28 @@ void AppIconView::updateShadow()
     DropShadow::apply(this, VT::black(0.45), m_shadowRadius, QPointF(0, 0.45 * m_shadowRadius));
 }
 
+void AppIconView::waitForIcon()
+{
+    AppIconCache &cache = AppIconCache::shared();
+    if (!m_waiting) {
+        m_waiting = connect(&cache.notifier(), &AppIconNotifier::iconReady, this, [this](const QString &path) {
+            if (path != m_path)
+                return;
+            disconnect(m_waiting);
+            update();
+        });
+    }
+    cache.request(m_path);
+}
+
 void AppIconView::paintEvent(QPaintEvent *)
 {
-    const QImage image = AppIconCache::shared().icon(m_path);
+    const std::optional<QImage> cached = AppIconCache::shared().cached(m_path);
+    if (!cached) {
+        waitForIcon();
+        return;
+    }
+    const QImage &image = *cached;
     QSizeF drawn = image.deviceIndependentSize();
     if (drawn.isEmpty())
         return;

@@ -5,7 +5,9 @@
 namespace velmora {
 
 // The icon of the application at `path` (an app identity) fitted into `size` points, from the
-// shared icon cache (rendered at once on a miss), with a drop shadow when `shadowRadius` > 0.
+// shared icon cache, with a drop shadow when `shadowRadius` > 0. An icon not yet cached is asked
+// for when the view is first painted (as it comes into view) and drawn once it is ready; the view
+// stays empty until then rather than decoding on the main thread.
 class AppIconView : public QWidget {
     Q_OBJECT
 public:
@@ -26,10 +28,13 @@ protected:
 
 private:
     void updateShadow();
+    // Asks the cache for the icon and repaints once it is there.
+    void waitForIcon();
 
     QString m_path;
     qreal m_size;
     qreal m_shadowRadius;
+    QMetaObject::Connection m_waiting;
 };
 
 } // namespace velmora

@@ -349,8 +349,10 @@ void AppModel::reloadConfig()
     State::Batch batch(*d);
     try {
         PresetStore::LoadResult result = PresetStore::load();
-        if (d->set(d->config, std::optional<PresetConfig>(std::move(result.config)), &AppModel::configChanged))
+        if (d->set(d->config, std::optional<PresetConfig>(std::move(result.config)), &AppModel::configChanged)) {
             d->expectationsByPath.clear();
+            ++d->configGeneration;
+        }
         d->setConfigLoadWarning(result.warning);
         d->set(d->usingUserConfigOverride, result.usingUserOverride, &AppModel::usingUserConfigOverrideChanged);
         const QList<PermissionDefinition> drag = dragPermissions();

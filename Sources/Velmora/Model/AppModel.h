@@ -54,7 +54,9 @@ public:
         Executor *executor = nullptr;
         QStringList arguments;                 // the process arguments, program path first
         std::optional<QStringList> appRoots;   // the application folders; default: the catalogue's roots
-        std::function<void(const QStringList &appPaths)> prewarmIcons;  // the kit's icon cache
+        // The kit's icon cache, given the icons to prepare ahead after each scan (the shelf, then the
+        // recent apps); the others are prepared as views show them.
+        std::function<void(const QStringList &appPaths)> prewarmIcons;
     };
 
     // Shared with the guide screen, which reads it while a step transition runs.

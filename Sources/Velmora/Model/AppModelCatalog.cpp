@@ -59,6 +59,8 @@ QStringList appBundlesAmong(const QStringList &paths)
 struct ScanResult {
     QList<InstalledApp> apps;
     DeclarationsByPath declarations;
+    AppExpectations expectations;  // for the configuration of `configGeneration`
+    quint64 configGeneration = 0;
 };
 
 struct SignatureResult {
@@ -70,18 +72,43 @@ struct SignatureResult {
 
 // --- Private steps
 
-void AppModel::State::rebuildDerivedCaches()
+void AppModel::State::rebuildDerivedCaches(bool catalogueChanged)
 {
     QList<InstalledApp> shelf = AgentCatalog::resolveShelfApps(apps, config, shelfState);
     QSet<QString> shelfIDs;
     shelfIDs.reserve(shelf.size());
     for (const InstalledApp &app : shelf)
         shelfIDs.insert(app.id());
-    set(agentApps, std::move(shelf), &AppModel::agentAppsChanged);
+    const bool shelfChanged = set(agentApps, std::move(shelf), &AppModel::agentAppsChanged);
     agentAppIDs = std::move(shelfIDs);
+    if (!catalogueChanged && !shelfChanged)
+        return;
     liveCandidatesStale = true;
     set(recentApps, AppCatalog::recentlyChanged(apps, recentAppsLimit), &AppModel::recentAppsChanged);
     rebuildProgressCache();
+}
+
+QStringList AppModel::State::iconPriorityPaths() const
+{
+    QStringList paths;
+    QSet<QString> listed;
+    const auto add = [&](const InstalledApp &app) {
+        const QString identity = app.id();
+        if (!listed.contains(identity)) {
+            listed.insert(identity);
+            paths.append(identity);
+        }
+    };
+    for (const InstalledApp &app : agentApps)
+        add(app);
+    QSet<QString> recent;
+    for (const InstalledApp &app : recentApps)
+        recent.insert(app.id());
+    for (const InstalledApp &app : apps) {
+        if (recent.contains(app.id()))
+            add(app);
+    }
+    return paths;
 }
 
 void AppModel::State::refreshDeclarationsCache()
@@ -90,10 +117,17 @@ void AppModel::State::refreshDeclarationsCache()
         return;
     executor().startTask(
         model, Executor::Priority::Utility,
-        [apps = apps, mappings = mappings()] { return quickDeclarationsOf(apps, mappings); },
-        [this](DeclarationsByPath declarations) {
+        [apps = apps, mappings = mappings(), config = *config, generation = configGeneration, known = expectationsByPath] {
+            ScanResult result;
+            result.declarations = quickDeclarationsOf(apps, mappings);
+            result.expectations = expectationsOf(apps, result.declarations, config, known);
+            result.configGeneration = generation;
+            return result;
+        },
+        [this](ScanResult result) {
             Batch batch(*this);
-            set(declarationsByPath, std::move(declarations), &AppModel::declarationsByPathChanged);
+            adoptExpectations(std::move(result.expectations), result.configGeneration);
+            set(declarationsByPath, std::move(result.declarations), &AppModel::declarationsByPathChanged);
             rebuildProgressCache();
         });
 }
@@ -103,16 +137,17 @@ void AppModel::State::applyScan(const QList<InstalledApp> &scanned, const Declar
 {
     set(isScanning, false, &AppModel::isScanningChanged);
 
+    // The model's own list again (the scan found no change): nothing new to announce or learn.
+    const bool sameList = scanned.constData() == apps.constData() && scanned.size() == apps.size();
     QSet<QString> scannedIDs;
-    QStringList iconPaths;
-    scannedIDs.reserve(scanned.size());
-    for (const InstalledApp &app : scanned) {
-        scannedIDs.insert(app.id());
-        iconPaths.append(app.id());
+    if (!sameList) {
+        scannedIDs.reserve(scanned.size());
+        for (const InstalledApp &app : scanned)
+            scannedIDs.insert(app.id());
     }
 
     // Announce the newest application not seen before; the first result only learns what exists.
-    if (!initial && !knownPaths.isEmpty()) {
+    if (!sameList && !initial && !knownPaths.isEmpty()) {
         const InstalledApp *newest = nullptr;
         for (const InstalledApp &app : scanned) {
             if (knownPaths.contains(app.id()))
@@ -123,12 +158,13 @@ void AppModel::State::applyScan(const QList<InstalledApp> &scanned, const Declar
         if (newest)
             set(notice, std::optional<NewAppNotice>(NewAppNotice{QUuid::createUuid(), *newest}), &AppModel::noticeChanged);
     }
-    knownPaths = std::move(scannedIDs);
-    set(apps, scanned, &AppModel::appsChanged);
-    set(declarationsByPath, declarations, &AppModel::declarationsByPathChanged);
-    rebuildDerivedCaches();
+    if (!sameList)
+        knownPaths = std::move(scannedIDs);
+    const bool appsChanged = set(apps, scanned, &AppModel::appsChanged);
+    const bool declarationsChanged = set(declarationsByPath, declarations, &AppModel::declarationsByPathChanged);
+    rebuildDerivedCaches(appsChanged || declarationsChanged);
     if (env.prewarmIcons)
-        env.prewarmIcons(iconPaths);
+        env.prewarmIcons(iconPriorityPaths());
 }
 
 void AppModel::State::reinspectCurrentApp()
@@ -176,14 +212,33 @@ void AppModel::refreshCatalog(bool initial)
     // Scans are not serialised: each applies its own result, in the order they finish.
     d->executor().startTask(
         this, Executor::Priority::UserInitiated,
-        [roots = d->env.appRoots.value_or(AppCatalog::defaultRoots()), mappings = d->mappings()] {
+        [roots = d->env.appRoots.value_or(AppCatalog::defaultRoots()), mappings = d->mappings(), config = d->config,
+         generation = d->configGeneration, known = d->expectationsByPath, previousApps = d->apps,
+         previousDeclarations = d->declarationsByPath] {
             ScanResult result;
-            result.apps = AppCatalog::scan(roots);
-            result.declarations = quickDeclarationsOf(result.apps, mappings);
+            // The declarations from the entries the scan read: each Info.plist is looked up once.
+            for (AppCatalog::ScannedApp &scanned : AppCatalog::scanWithEntries(roots)) {
+                QList<UsageDeclaration> declarations =
+                    AppInspector::usageDeclarations(scanned.catalogueEntries, scanned.app.url, mappings);
+                if (!declarations.isEmpty())
+                    result.declarations.insert(scanned.app.id(), std::move(declarations));
+                result.apps.append(std::move(scanned.app));
+            }
+            // Found the same as the model holds: handed back as the model's own lists, which the
+            // main thread then compares at once.
+            if (result.apps == previousApps)
+                result.apps = previousApps;
+            if (result.declarations == previousDeclarations)
+                result.declarations = previousDeclarations;
+            // The gap analysis of every app here, so that the main thread only counts marks.
+            if (config)
+                result.expectations = State::expectationsOf(result.apps, result.declarations, *config, known);
+            result.configGeneration = generation;
             return result;
         },
         [this, initial](ScanResult result) {
             State::Batch applyBatch(*d);
+            d->adoptExpectations(std::move(result.expectations), result.configGeneration);
             d->applyScan(result.apps, result.declarations, initial);
         });
 }

@@ -73,64 +73,153 @@ std::optional<PermissionDefinition> AppModel::State::definition(const QString &p
     return config ? config->permission(permissionID) : std::nullopt;
 }
 
-void AppModel::State::commitGrants(GrantLogState edited)
+void AppModel::State::commitGrants(GrantLogState edited, const std::optional<QSet<QString>> &changedApps)
 {
     set(grants, std::move(edited), &AppModel::grantsChanged);
     // A failed save is shown and keeps the marks in memory; the next change writes them.
     saveStateFile(StateFile::grants);
-    rebuildProgressCache();
+    if (changedApps)
+        recountProgress(*changedApps);
+    else
+        rebuildProgressCache();
 }
 
-const QStringList &AppModel::State::expectedIDs(const QString &identity, const InstalledApp &app,
-                                                QHash<QString, Expectation> &previous)
+namespace {
+
+// The expected permission ids of an application, without marks.
+QStringList analyzedExpectedIDs(const InstalledApp &app, const QList<UsageDeclaration> &declarations,
+                                const PresetConfig &config)
 {
-    QList<UsageDeclaration> declarations = declarationsByPath.value(identity);
-    auto reusable = previous.find(identity);
-    if (reusable != previous.end() && reusable->app == app && reusable->declarations == declarations)
-        return expectationsByPath.insert(identity, std::move(*reusable))->expectedIDs;
-    const AppPermissionGap gap = PermissionGapAnalyzer::analyze(app, declarations, *config, GrantLogState(),
-                                                                GapCoverageScope::coreAndInfoPlist);
+    const AppPermissionGap gap =
+        PermissionGapAnalyzer::analyze(app, declarations, config, GrantLogState(), GapCoverageScope::coreAndInfoPlist);
     QStringList ids;
     for (const PermissionDefinition &definition : gap.expected)
         ids.append(definition.id);
-    return expectationsByPath.insert(identity, Expectation{app, std::move(declarations), std::move(ids)})->expectedIDs;
+    return ids;
 }
+
+} // namespace
+
+const QStringList &AppModel::State::expectedIDs(const QString &identity, const InstalledApp &app, quint64 pass)
+{
+    static const QList<UsageDeclaration> none;
+    const auto declared = declarationsByPath.constFind(identity);
+    const QList<UsageDeclaration> &declarations = declared != declarationsByPath.cend() ? *declared : none;
+    auto found = expectationsByPath.find(identity);
+    if (found == expectationsByPath.end())
+        found = expectationsByPath.emplace(identity, Expectation{app, declarations, analyzedExpectedIDs(app, declarations, *config)});
+    else if (!(found->app == app && found->declarations == declarations))
+        *found = Expectation{app, declarations, analyzedExpectedIDs(app, declarations, *config)};
+    found->lastUsedPass = pass;
+    return found->expectedIDs;
+}
+
+AppModel::State::Expectations AppModel::State::expectationsOf(const QList<InstalledApp> &apps,
+                                                              const QHash<QString, QList<UsageDeclaration>> &declarations,
+                                                              const PresetConfig &config, const Expectations &known)
+{
+    Expectations expectations;
+    expectations.reserve(apps.size());
+    for (const InstalledApp &app : apps) {
+        const QString identity = app.id();
+        if (expectations.contains(identity))
+            continue;
+        const QList<UsageDeclaration> appDeclarations = declarations.value(identity);
+        const auto before = known.constFind(identity);
+        if (before != known.cend() && before->app == app && before->declarations == appDeclarations)
+            expectations.emplace(identity, *before);
+        else
+            expectations.emplace(identity, Expectation{app, appDeclarations, analyzedExpectedIDs(app, appDeclarations, config)});
+    }
+    return expectations;
+}
+
+void AppModel::State::adoptExpectations(Expectations expectations, quint64 generation)
+{
+    if (generation != configGeneration)
+        return;
+    // They cover the whole catalogue; one they lack (a pinned bundle outside it) is worked out
+    // again when the progress needs it.
+    expectationsByPath = std::move(expectations);
+}
+
+namespace {
+
+// Each permission's marks as one set, rather than a search of its list per application.
+class MarkLookup {
+public:
+    explicit MarkLookup(const GrantLogState &grants)
+    {
+        for (auto it = grants.byPermission.cbegin(); it != grants.byPermission.cend(); ++it)
+            m_marked.insert(it.key(), grants.markedPaths(it.key()));
+    }
+    bool isMarked(const QString &id, const QString &identity) const
+    {
+        const auto marked = m_marked.constFind(id);
+        return marked != m_marked.cend() && marked->contains(identity);
+    }
+
+private:
+    QHash<QString, QSet<QString>> m_marked;
+};
+
+// The marked share of the expected ids, and of the extra ones the guide added that the
+// configuration knows.
+AppModel::ProgressSummary countProgress(const QString &identity, const QStringList &expected, const MarkLookup &marks,
+                                        const QStringList &extras, const PresetConfig &config)
+{
+    AppModel::ProgressSummary summary{0, int(expected.size())};
+    for (const QString &id : expected)
+        summary.done += marks.isMarked(id, identity) ? 1 : 0;
+    for (const QString &extra : extras) {
+        if (expected.contains(extra) || !config.findPermission(extra))
+            continue;
+        ++summary.total;
+        summary.done += marks.isMarked(extra, identity) ? 1 : 0;
+    }
+    return summary;
+}
+
+} // namespace
 
 void AppModel::State::rebuildProgressCache()
 {
     QHash<QString, ProgressSummary> cache;
-    QHash<QString, Expectation> previous = std::exchange(expectationsByPath, {});
+    const quint64 pass = ++progressPass;
     if (config) {
-        // Each permission's marks once, rather than every permission for every application.
-        QHash<QString, QSet<QString>> markedByPermission;
-        for (auto it = grants.byPermission.cbegin(); it != grants.byPermission.cend(); ++it)
-            markedByPermission.insert(it.key(), grants.markedPaths(it.key()));
-        const auto isMarked = [&](const QString &id, const QString &identity) {
-            const auto marked = markedByPermission.constFind(id);
-            return marked != markedByPermission.cend() && marked->contains(identity);
-        };
+        cache.reserve(agentApps.size() + apps.size());
+        const MarkLookup marks(grants);
         const auto add = [&](const InstalledApp &app) {
             const QString identity = app.id();
-            if (cache.contains(identity))
-                return;
-            const QStringList &expected = expectedIDs(identity, app, previous);
-            ProgressSummary summary{0, int(expected.size())};
-            for (const QString &id : expected)
-                summary.done += isMarked(id, identity) ? 1 : 0;
-            for (const QString &extra : extraGuidePermissionsByPath.value(identity)) {
-                if (expected.contains(extra) || !config->permission(extra))
-                    continue;
-                ++summary.total;
-                summary.done += isMarked(extra, identity) ? 1 : 0;
-            }
-            cache.insert(identity, summary);
+            // One lookup: the entry is made here, filled below.
+            const qsizetype counted = cache.size();
+            ProgressSummary &entry = cache[identity];
+            if (cache.size() != counted)
+                entry = countProgress(identity, expectedIDs(identity, app, pass), marks,
+                                      extraGuidePermissionsByPath.value(identity), *config);
         };
         for (const InstalledApp &app : agentApps)
             add(app);
         for (const InstalledApp &app : apps)
             add(app);
     }
+    // Expectations of applications no longer listed go.
+    expectationsByPath.removeIf([pass](const Expectations::iterator &it) { return it->lastUsedPass != pass; });
     progressSummaryByPath = std::move(cache);
+}
+
+void AppModel::State::recountProgress(const QSet<QString> &identities)
+{
+    if (!config)
+        return;
+    const MarkLookup marks(grants);
+    for (const QString &identity : identities) {
+        const auto summary = progressSummaryByPath.find(identity);
+        const auto expectation = expectationsByPath.constFind(identity);
+        if (summary != progressSummaryByPath.end() && expectation != expectationsByPath.cend())
+            *summary = countProgress(identity, expectation->expectedIDs, marks,
+                                     extraGuidePermissionsByPath.value(identity), *config);
+    }
 }
 
 void AppModel::State::openAppGuide(const QString &appPath, const AnimationHint &animation)

@@ -90,19 +90,56 @@ const QList<AppModel::State::LiveCandidate> &AppModel::State::currentLiveCandida
         gather(path, path, inspection ? std::optional<QString>(inspection->displayName) : std::nullopt);
     }
     liveCandidatesStale = false;
+    ++liveCandidatesVersion;
     return liveCandidates;
+}
+
+const QHash<QString, QList<qsizetype>> &AppModel::State::liveCandidatesByName()
+{
+    const QList<LiveCandidate> &candidates = currentLiveCandidates();
+    if (candidatesByNameVersion == liveCandidatesVersion)
+        return candidatesByName;
+    candidatesByName.clear();
+    for (qsizetype index = 0; index < candidates.size(); ++index) {
+        const LiveCandidate &candidate = candidates.at(index);
+        auto names = candidateNamesByPath.constFind(candidate.path);
+        if (names == candidateNamesByPath.cend())
+            names = candidateNamesByPath.insert(candidate.path,
+                                                SystemSettingsPaneMatcher::candidateNames(candidate.url, candidate.name));
+        for (const QString &name : *names)
+            candidatesByName[name].append(index);
+    }
+    candidatesByNameVersion = liveCandidatesVersion;
+    return candidatesByName;
+}
+
+const QString &AppModel::State::normalizedRowLabel(const QString &label)
+{
+    // A pane shows the same labels reading after reading; bounded for panes that do not.
+    if (const auto found = normalizedRowLabels.constFind(label); found != normalizedRowLabels.cend())
+        return *found;
+    if (normalizedRowLabels.size() >= 8192)
+        normalizedRowLabels.clear();
+    return *normalizedRowLabels.insert(label, SystemSettingsPaneMatcher::normalize(label));
 }
 
 void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot)
 {
-    set(livePaneSnapshot, snapshot, &AppModel::livePaneSnapshotChanged);
-    if (!snapshot || !snapshot->permissionID)
+    const bool newReading = set(livePaneSnapshot, snapshot, &AppModel::livePaneSnapshotChanged);
+    if (!snapshot || !snapshot->permissionID) {
+        lastAppliedReading.reset();
+        return;
+    }
+    const QList<LiveCandidate> &candidates = currentLiveCandidates();
+    // The same reading against the same candidates, marks and configuration changes nothing.
+    const AppliedReading inputs{grants, liveCandidatesVersion, configGeneration};
+    if (!newReading && lastAppliedReading == inputs)
         return;
 
     const QStringList ids = *snapshot->permissionID == screenRecordingID ? QStringList{screenRecordingID, audioCaptureID}
                                                                          : QStringList{*snapshot->permissionID};
     GrantLogState working = grants;
-    bool marksChanged = false;
+    QSet<QString> changedApps;  // whose marks this reading changed
     QHash<QString, QSet<QString>> enabledByPermission = liveEnabledByPermission;
     QHash<QString, QSet<QString>> disabledByPermission = liveDisabledByPermission;
 
@@ -110,43 +147,45 @@ void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &s
         const std::optional<QList<LiveAppSwitchEntry>> rows = snapshot->entries(id, config);
         if (!rows)
             continue;
-        // The first row per normalised label, so that each candidate is one lookup per name.
-        QHash<QString, qsizetype> firstRowByLabel;
-        for (qsizetype index = 0; index < rows->size(); ++index)
-        {
-            const QString label = SystemSettingsPaneMatcher::normalize(rows->at(index).appName);
-            if (!firstRowByLabel.contains(label))
-                firstRowByLabel.insert(label, index);
+        // Each candidate's row is the first whose label is one of its names: the rows are walked
+        // in order, each label one lookup among the candidates' names.
+        const QHash<QString, QList<qsizetype>> &byName = liveCandidatesByName();
+        std::vector<qsizetype> rowOfCandidate(size_t(candidates.size()), -1);
+        std::vector<qsizetype> matched;
+        for (qsizetype row = 0; row < rows->size(); ++row) {
+            const auto owners = byName.constFind(normalizedRowLabel(rows->at(row).appName));
+            if (owners == byName.cend())
+                continue;
+            for (qsizetype candidate : *owners) {
+                if (rowOfCandidate[size_t(candidate)] < 0) {
+                    rowOfCandidate[size_t(candidate)] = row;
+                    matched.push_back(candidate);
+                }
+            }
         }
 
         QSet<QString> enabled;
         QSet<QString> disabled;
-        for (const LiveCandidate &candidate : currentLiveCandidates()) {
-            auto names = candidateNamesByPath.constFind(candidate.path);
-            if (names == candidateNamesByPath.cend())
-                names = candidateNamesByPath.insert(
-                    candidate.path, SystemSettingsPaneMatcher::candidateNames(candidate.url, candidate.name));
-            qsizetype match = -1;
-            for (const QString &name : *names) {
-                const auto row = firstRowByLabel.constFind(name);
-                if (row != firstRowByLabel.cend() && (match < 0 || *row < match))
-                    match = *row;
-            }
-            if (match < 0)
-                continue;
-            if (rows->at(match).isEnabled) {
-                enabled.insert(candidate.path);
-                if (!working.isMarked(id, candidate.path)) {
-                    working.mark(id, {candidate.path});
-                    marksChanged = true;
-                }
+        // The marks change in one step per permission, the list sorted once.
+        const QSet<QString> markedBefore = working.markedPaths(id);
+        QStringList newlyMarked;
+        QStringList newlyUnmarked;
+        for (qsizetype candidate : matched) {
+            const QString &path = candidates.at(candidate).path;
+            if (rows->at(rowOfCandidate[size_t(candidate)]).isEnabled) {
+                enabled.insert(path);
+                if (!markedBefore.contains(path))
+                    newlyMarked.append(path);
             } else {
-                disabled.insert(candidate.path);
-                if (working.isMarked(id, candidate.path)) {
-                    working.unmark(id, candidate.path);
-                    marksChanged = true;
-                }
+                disabled.insert(path);
+                if (markedBefore.contains(path))
+                    newlyUnmarked.append(path);
             }
+        }
+        if (!newlyMarked.isEmpty() || !newlyUnmarked.isEmpty()) {
+            working.update(id, newlyMarked, newlyUnmarked);
+            changedApps.unite(QSet<QString>(newlyMarked.cbegin(), newlyMarked.cend()));
+            changedApps.unite(QSet<QString>(newlyUnmarked.cbegin(), newlyUnmarked.cend()));
         }
         enabledByPermission.insert(id, enabled);
         disabledByPermission.insert(id, disabled);
@@ -154,9 +193,10 @@ void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &s
     set(liveEnabledByPermission, std::move(enabledByPermission), &AppModel::liveEnabledByPermissionChanged);
     set(liveDisabledByPermission, std::move(disabledByPermission), &AppModel::liveDisabledByPermissionChanged);
 
-    // One save per reading, however many marks it changed.
-    if (marksChanged)
-        commitGrants(std::move(working));
+    // One save per reading, however many marks it changed; only their apps' progress is recounted.
+    if (!changedApps.isEmpty())
+        commitGrants(std::move(working), changedApps);
+    lastAppliedReading = AppliedReading{grants, liveCandidatesVersion, configGeneration};
 }
 
 // --- Queries

@@ -18,6 +18,15 @@
 
 namespace velmora {
 
+// What the gap analysis expects of one application, with what it was worked out from.
+struct AppExpectation {
+    InstalledApp app;
+    QList<UsageDeclaration> declarations;
+    QStringList expectedIDs;
+    quint64 lastUsedPass = 0;  // the progress rebuild that last needed it
+};
+using AppExpectations = QHash<QString, AppExpectation>;  // by app identity
+
 struct AppModel::State {
     explicit State(AppModel *owner) : model(owner) {}
 
@@ -61,12 +70,12 @@ struct AppModel::State {
     // The expected permission ids of each application, as the gap analysis gives them without
     // marks; kept while the app record, its declarations and the configuration stay the same, so
     // that a change of marks only recounts.
-    struct Expectation {
-        InstalledApp app;
-        QList<UsageDeclaration> declarations;
-        QStringList expectedIDs;
-    };
-    QHash<QString, Expectation> expectationsByPath;
+    using Expectation = AppExpectation;
+    using Expectations = AppExpectations;
+    Expectations expectationsByPath;
+    // Counts the configurations loaded, so that expectations worked out in the background for one
+    // are never taken for another.
+    quint64 configGeneration = 0;
     StepTransitionDirection stepTransitionDirection;
     std::unique_ptr<AgentShelfStore> shelfStore;
     std::unique_ptr<GrantLogStore> grantStore;
@@ -86,6 +95,20 @@ struct AppModel::State {
     };
     QList<LiveCandidate> liveCandidates;
     bool liveCandidatesStale = true;
+    quint64 liveCandidatesVersion = 0;  // counts the rebuilds of liveCandidates
+    // The candidates by each of their normalised names, for the liveCandidates of this version.
+    QHash<QString, QList<qsizetype>> candidatesByName;
+    quint64 candidatesByNameVersion = 0;
+    QHash<QString, QString> normalizedRowLabels;  // row label -> SystemSettingsPaneMatcher::normalize
+    // What the last reading was applied against; the same reading against the same again is
+    // skipped.
+    struct AppliedReading {
+        GrantLogState grants;
+        quint64 candidatesVersion = 0;
+        quint64 configGeneration = 0;
+        bool operator==(const AppliedReading &) const = default;
+    };
+    std::optional<AppliedReading> lastAppliedReading;
     bool isPollingSystemSettings = false;
     ScheduledWork pendingSettingsSyncWorkItem;
     ScheduledWork tick;
@@ -154,7 +177,13 @@ struct AppModel::State {
     void saveStateFile(StateFile file);
 
     // Catalogue (AppModelCatalog.cpp).
-    void rebuildDerivedCaches();
+    // The shelf, the recent list and the progress counts, from the catalogue, the configuration,
+    // the shelf state and the marks. Without a change of the catalogue (a rescan that found the
+    // same) only the shelf is worked out again: its pinned bundles outside the catalogue are read
+    // from disk.
+    void rebuildDerivedCaches(bool catalogueChanged = true);
+    // The identities whose icons are prepared ahead: the shelf, then the recent apps.
+    QStringList iconPriorityPaths() const;
     void refreshDeclarationsCache();
     void applyScan(const QList<InstalledApp> &scanned, const QHash<QString, QList<UsageDeclaration>> &declarations,
                    bool initial);
@@ -166,10 +195,22 @@ struct AppModel::State {
 
     // Guide (AppModelGuide.cpp).
     void rebuildProgressCache();
-    const QStringList &expectedIDs(const QString &identity, const InstalledApp &app,
-                                   QHash<QString, Expectation> &previous);
-    // Publishes the edited marks, saves them and recounts the progress.
-    void commitGrants(GrantLogState edited);
+    // The expectations of these applications, by identity, those `known` still hold taken from
+    // there; any thread (the scan works them out in the background, so that applying it only
+    // counts marks).
+    static Expectations expectationsOf(const QList<InstalledApp> &apps,
+                                       const QHash<QString, QList<UsageDeclaration>> &declarations,
+                                       const PresetConfig &config, const Expectations &known);
+    // Keeps expectations worked out for the current configuration, for the next progress rebuild.
+    void adoptExpectations(Expectations expectations, quint64 generation);
+    // The app's expected ids, kept from before while its record and declarations are the same.
+    const QStringList &expectedIDs(const QString &identity, const InstalledApp &app, quint64 pass);
+    quint64 progressPass = 0;
+    // Publishes the edited marks, saves them and recounts the progress: of `changedApps` only,
+    // when the edit is known to touch only their marks.
+    void commitGrants(GrantLogState edited, const std::optional<QSet<QString>> &changedApps = std::nullopt);
+    // The progress counts of these apps again, their expectations unchanged (only marks moved).
+    void recountProgress(const QSet<QString> &identities);
     void openAppGuide(const QString &appPath, const AnimationHint &animation);
     std::optional<PermissionDefinition> definition(const QString &permissionID) const;
     InstalledApp appRecord(const QString &identity) const;
@@ -180,6 +221,8 @@ struct AppModel::State {
     void pollSystemSettingsIfNeeded(bool force);
     void applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot);
     const QList<LiveCandidate> &currentLiveCandidates();
+    const QHash<QString, QList<qsizetype>> &liveCandidatesByName();
+    const QString &normalizedRowLabel(const QString &label);
     void scheduleLivePollsAfterSettingsChange();
     void schedulePinnedSettingsSync(const PermissionDefinition &definition);
 };

@@ -1,7 +1,11 @@
 #include "SimulatedSettingsWindow.h"
 
 #include "JsonAccessibilityElement.h"
+#include "FileStamp.h"
 #include "RegularFileReader.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,10 +18,16 @@ namespace {
 
 const QString settingsScheme = QStringLiteral("x-apple.systempreferences");
 
-bool boolOr(const QJsonObject &object, const QString &key, bool fallback)
+// Two edits within a time stamp's resolution look alike, so a file changed this shortly before it
+// was read is read again until it is older; the accesses of one poll, this close together, share
+// one reading of it.
+constexpr qint64 settledMilliseconds = 2000;
+constexpr qint64 onePollMilliseconds = 200;
+
+std::optional<bool> explicitBool(const QJsonObject &object, const QString &key)
 {
     const QJsonValue value = object.value(key);
-    return value.isBool() ? value.toBool() : fallback;
+    return value.isBool() ? std::optional<bool>(value.toBool()) : std::nullopt;
 }
 
 } // namespace
@@ -25,17 +35,51 @@ bool boolOr(const QJsonObject &object, const QString &key, bool fallback)
 struct SimulatedSettingsWindow::Fixture {
     bool trusted = true;
     bool trustOnPrompt = true;
-    bool running = false;
+    std::optional<bool> running;  // absent: running once a link launched it
     bool launchOnOpen = true;
     bool refuseLinks = false;
     QJsonObject panes;
     std::optional<QJsonObject> window;
+
+    // None for anything but a JSON object.
+    static std::optional<Fixture> parse(const QByteArray &json)
+    {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            return std::nullopt;
+        const QJsonObject root = document.object();
+        Fixture fixture;
+        fixture.trusted = explicitBool(root, QStringLiteral("trusted")).value_or(fixture.trusted);
+        fixture.trustOnPrompt = explicitBool(root, QStringLiteral("trustOnPrompt")).value_or(fixture.trustOnPrompt);
+        fixture.running = explicitBool(root, QStringLiteral("running"));
+        fixture.launchOnOpen = explicitBool(root, QStringLiteral("launchOnOpen")).value_or(fixture.launchOnOpen);
+        fixture.refuseLinks = explicitBool(root, QStringLiteral("refuseLinks")).value_or(fixture.refuseLinks);
+        fixture.panes = root.value(QStringLiteral("panes")).toObject();
+        const QJsonValue window = root.value(QStringLiteral("window"));
+        if (window.isObject())
+            fixture.window = window.toObject();
+        return fixture;
+    }
+};
+
+// The file as last read, and the element tree last built from it.
+struct SimulatedSettingsWindow::CachedFixture {
+    FileStamp stamp;
+    bool settled = false;            // old enough when read for its stamp to tell every later edit
+    QElapsedTimer sinceRead;
+    std::optional<Fixture> fixture;  // none: the content is no fixture
+    bool hasElement = false;
+    std::optional<QString> elementAnchor;  // the pane the element was built for
+    AccessibilityElement element;
 };
 
 SimulatedSettingsWindow::SimulatedSettingsWindow(QString fixturePath)
     : m_fixturePath(std::move(fixturePath))
 {
 }
+
+SimulatedSettingsWindow::~SimulatedSettingsWindow() = default;
 
 std::unique_ptr<SimulatedSettingsWindow> SimulatedSettingsWindow::fromEnvironment()
 {
@@ -45,29 +89,28 @@ std::unique_ptr<SimulatedSettingsWindow> SimulatedSettingsWindow::fromEnvironmen
     return std::make_unique<SimulatedSettingsWindow>(path);
 }
 
-std::optional<SimulatedSettingsWindow::Fixture> SimulatedSettingsWindow::readFixture() const
+const SimulatedSettingsWindow::Fixture *SimulatedSettingsWindow::currentFixture()
 {
+    if (m_cache && (m_cache->settled || m_cache->sinceRead.elapsed() < onePollMilliseconds)
+        && FileStamp::ofPath(m_fixturePath) == m_cache->stamp)
+        return m_cache->fixture ? &*m_cache->fixture : nullptr;
     // A pipe or device in its place is never waited on; an oversized file is not read whole.
     const RegularFileReader::Result file = RegularFileReader::read(m_fixturePath, maxFixtureBytes);
-    if (!file.isRead())
-        return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.data, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-
-    const QJsonObject root = document.object();
-    Fixture fixture;
-    fixture.trusted = boolOr(root, QStringLiteral("trusted"), fixture.trusted);
-    fixture.trustOnPrompt = boolOr(root, QStringLiteral("trustOnPrompt"), fixture.trustOnPrompt);
-    fixture.running = boolOr(root, QStringLiteral("running"), fixture.running);
-    fixture.launchOnOpen = boolOr(root, QStringLiteral("launchOnOpen"), fixture.launchOnOpen);
-    fixture.refuseLinks = boolOr(root, QStringLiteral("refuseLinks"), fixture.refuseLinks);
-    fixture.panes = root.value(QStringLiteral("panes")).toObject();
-    const QJsonValue window = root.value(QStringLiteral("window"));
-    if (window.isObject())
-        fixture.window = window.toObject();
-    return fixture;
+    if (!file.isRead()) {
+        m_cache.reset();
+        return nullptr;
+    }
+    auto cache = std::make_unique<CachedFixture>();
+    // The old tree is freed by the next building of one, off the thread that polls trust.
+    m_retired = std::move(m_cache);
+    cache->sinceRead.start();
+    cache->stamp = file.stamp;
+    // The change time, which no one can set back.
+    const qint64 changed = file.stamp.changeSeconds * 1000 + file.stamp.changeNanoseconds / 1000000;
+    cache->settled = QDateTime::currentMSecsSinceEpoch() - changed >= settledMilliseconds;
+    cache->fixture = Fixture::parse(file.data);
+    m_cache = std::move(cache);
+    return m_cache->fixture ? &*m_cache->fixture : nullptr;
 }
 
 bool SimulatedSettingsWindow::isTrusted(const Fixture &fixture) const
@@ -77,20 +120,20 @@ bool SimulatedSettingsWindow::isTrusted(const Fixture &fixture) const
 
 bool SimulatedSettingsWindow::isRunning(const Fixture &fixture) const
 {
-    return fixture.running || m_launchedByLink;
+    return fixture.running.value_or(m_launchedByLink);
 }
 
 bool SimulatedSettingsWindow::isTrusted()
 {
     QMutexLocker locker(&m_mutex);
-    const auto fixture = readFixture();
+    const Fixture *fixture = currentFixture();
     return fixture && isTrusted(*fixture);
 }
 
 bool SimulatedSettingsWindow::requestTrust(bool prompt)
 {
     QMutexLocker locker(&m_mutex);
-    const auto fixture = readFixture();
+    const Fixture *fixture = currentFixture();
     if (!fixture)
         return false;
     if (prompt && fixture->trustOnPrompt)
@@ -101,7 +144,7 @@ bool SimulatedSettingsWindow::requestTrust(bool prompt)
 bool SimulatedSettingsWindow::isRunning()
 {
     QMutexLocker locker(&m_mutex);
-    const auto fixture = readFixture();
+    const Fixture *fixture = currentFixture();
     return fixture && isRunning(*fixture);
 }
 
@@ -110,7 +153,7 @@ bool SimulatedSettingsWindow::openLink(const QUrl &url)
     if (!isSettingsLink(url))
         return false;
     QMutexLocker locker(&m_mutex);
-    const auto fixture = readFixture();
+    const Fixture *fixture = currentFixture();
     if (!fixture || fixture->refuseLinks)
         return false;
     m_lastAcceptedAnchor = paneAnchor(url);
@@ -122,10 +165,13 @@ bool SimulatedSettingsWindow::openLink(const QUrl &url)
 AccessibilityElement SimulatedSettingsWindow::applicationElement()
 {
     QMutexLocker locker(&m_mutex);
-    const auto fixture = readFixture();
+    const Fixture *fixture = currentFixture();
     if (!fixture || !isTrusted(*fixture) || !isRunning(*fixture))
         return {};
 
+    if (m_cache->hasElement && m_cache->elementAnchor == m_lastAcceptedAnchor)
+        return m_cache->element;
+    m_retired.reset();
     // The front window: the fixed one, else the pane the last accepted link showed.
     QJsonArray windows;
     if (fixture->window) {
@@ -135,7 +181,10 @@ AccessibilityElement SimulatedSettingsWindow::applicationElement()
         if (pane.isObject())
             windows.append(pane);
     }
-    return JsonAccessibilityElement::fromJson(applicationJson(windows));
+    m_cache->element = JsonAccessibilityElement::fromJson(applicationJson(windows));
+    m_cache->hasElement = true;
+    m_cache->elementAnchor = m_lastAcceptedAnchor;
+    return m_cache->element;
 }
 
 QJsonObject SimulatedSettingsWindow::applicationJson(const QJsonArray &windows)

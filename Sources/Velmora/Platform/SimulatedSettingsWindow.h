@@ -17,10 +17,13 @@ namespace velmora {
 // deep links it accepts and the window it shows. Keys ("trusted", "trustOnPrompt", "running",
 // "launchOnOpen", "refuseLinks", "panes", "window") are described in the architecture notes.
 //
-// The file is read afresh on every call, so editing it shows on the next poll; what the file
-// cannot hold (trust granted by a prompt, running since an accepted link, the last accepted pane)
-// is kept in memory. A missing, oversized or malformed file means untrusted, not running and every
-// link refused. Safe to call from any thread.
+// Every call looks at the file again, so editing it shows on the next poll: one stat, and the
+// file is read and parsed only when its stamp changed (or it changed so recently that a stamp
+// could not tell two edits apart); the element tree is built once per file content and pane.
+// What the file cannot hold (trust granted by a prompt, running since an accepted link, the last
+// accepted pane) is kept in memory; the file's own "running", when it has one, wins over a launch.
+// A missing, oversized or malformed file means untrusted, not running and every link refused.
+// Safe to call from any thread.
 class SimulatedSettingsWindow {
 public:
     static inline const QString bundleIdentifier = QStringLiteral("com.apple.systempreferences");
@@ -28,6 +31,7 @@ public:
     static constexpr qint64 maxFixtureBytes = 4 * 1024 * 1024;
 
     explicit SimulatedSettingsWindow(QString fixturePath);
+    ~SimulatedSettingsWindow();
 
     // The window named by VELMORA_SIMULATED_SETTINGS, or none when the variable is unset or empty.
     static std::unique_ptr<SimulatedSettingsWindow> fromEnvironment();
@@ -57,7 +61,9 @@ public:
 
 private:
     struct Fixture;
-    std::optional<Fixture> readFixture() const;
+    struct CachedFixture;
+    // The fixture as the file says now; null when missing or unreadable. Called with the lock held.
+    const Fixture *currentFixture();
     bool isTrusted(const Fixture &fixture) const;
     bool isRunning(const Fixture &fixture) const;
 
@@ -66,6 +72,8 @@ private:
     bool m_trustGrantedByPrompt = false;
     bool m_launchedByLink = false;
     std::optional<QString> m_lastAcceptedAnchor;
+    std::unique_ptr<CachedFixture> m_cache;  // guarded by m_mutex
+    std::unique_ptr<CachedFixture> m_retired;  // the one before, freed when the next tree is built
 };
 
 } // namespace velmora

@@ -5,6 +5,9 @@
 #include "MainWindow.h"
 #include "ModelEnvironment.h"
 #include "FileDialogAppChooser.h"
+#include "FirstFrameProbe.h"
+#include "FontWarmUp.h"
+#include "SessionBusWarmUp.h"
 #include "SingleInstance.h"
 #include "DarkGlassBackdrop.h"
 #include "VT.h"
@@ -65,7 +68,9 @@ QString instanceSocketName()
 int main(int argc, char *argv[])
 {
     preferXWayland();
+    FontWarmUp fontWarmUp;  // first: it needs no application object to begin
     QApplication app(argc, argv);
+    const FontWarmUp::ApplicationScope fontWarmUpScope = fontWarmUp.applicationReady();
     QApplication::setApplicationName(QStringLiteral("Lumaret"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lumaret"));
     QApplication::setQuitOnLastWindowClosed(true);
@@ -74,6 +79,7 @@ int main(int argc, char *argv[])
     SingleInstance instance(instanceSocketName());
     if (!instance.claimOrHandOff(documents))
         return 0;
+    const SessionBusWarmUp sessionBusWarmUp;  // a launch that hands off never needs the bus
 
     useDarkAppearance(app);
     LinuxPlatform platform;
@@ -94,6 +100,7 @@ int main(int argc, char *argv[])
     });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { AppIconCache::shared().stopBackgroundWork(); });
 
+    FirstFrameProbe::installIfRequested(window);
     window.show();
     AppDelegate::openDocuments(documents);
     return app.exec();
