@@ -22,6 +22,7 @@ void AppIconView::setPath(const QString &path)
     if (path == m_path)
         return;
     m_path = path;
+    DropShadow::outlineChanged(this);
     update();
 }
 
@@ -61,6 +62,7 @@ void AppIconView::waitForIcon()
             if (path != m_path)
                 return;
             disconnect(m_waiting);
+            DropShadow::outlineChanged(this);
             update();
         });
     }

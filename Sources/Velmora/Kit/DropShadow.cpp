@@ -1,5 +1,7 @@
 #include "DropShadow.h"
 
+#include "CachedShadowEffect.h"
+
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QWidget>
@@ -12,20 +14,26 @@ namespace velmora::DropShadow {
 
 void apply(QWidget *widget, const QColor &color, qreal radius, QPointF offset)
 {
-    auto *effect = qobject_cast<QGraphicsDropShadowEffect *>(widget->graphicsEffect());
+    auto *effect = qobject_cast<CachedShadowEffect *>(widget->graphicsEffect());
     if (radius <= 0) {
         if (effect)
             widget->setGraphicsEffect(nullptr);
         return;
     }
     if (!effect) {
-        effect = new QGraphicsDropShadowEffect(widget);
+        effect = new CachedShadowEffect(widget);
         widget->setGraphicsEffect(effect);
     }
     // The effect's blur radius spans about twice a Gaussian radius.
     effect->setBlurRadius(radius * 2);
     effect->setColor(color);
     effect->setOffset(offset);
+}
+
+void outlineChanged(QWidget *widget)
+{
+    if (auto *effect = qobject_cast<CachedShadowEffect *>(widget->graphicsEffect()))
+        effect->outlineChanged();
 }
 
 namespace {

@@ -13,6 +13,9 @@ namespace velmora {
 namespace DropShadow {
 
 void apply(QWidget *widget, const QColor &color, qreal radius, QPointF offset);
+// The widget's outline changed while its size did not (it shows another picture): its shadow
+// follows. Nothing happens to a widget without a shadow.
+void outlineChanged(QWidget *widget);
 
 // The same soft shadow as a picture, for a view that paints it itself (an effect inside another
 // effect is not drawn reliably): `source`'s shape in `color`, blurred by about `radius` points,

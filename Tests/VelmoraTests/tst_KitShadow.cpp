@@ -1,0 +1,140 @@
+#include "CachedShadowEffect.h"
+#include "DropShadow.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+#include <QScreen>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+// An opaque square with a small child that repaints itself, like a card holding a pulsing dot.
+class Card : public QWidget {
+public:
+    explicit Card(QWidget *parent) : QWidget(parent), dot(new QWidget(this))
+    {
+        dot->setGeometry(10, 10, 6, 6);
+        dot->setAutoFillBackground(true);
+    }
+    QWidget *dot;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::white); }
+};
+
+// A square painted in one colour, like an icon.
+class Square : public QWidget {
+public:
+    Square(QColor color, QWidget *parent) : QWidget(parent), m_color(color) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_color); }
+
+private:
+    QColor m_color;
+};
+
+} // namespace
+
+class KitShadowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shadowIsMadeOncePerOutline();
+    void nestedShadowsDrawEachWidgetInPlace_data();
+    void nestedShadowsDrawEachWidgetInPlace();
+};
+
+void KitShadowTest::shadowIsMadeOncePerOutline()
+{
+    QWidget window;
+    window.resize(200, 200);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    auto *card = new Card(&window);
+    card->setGeometry(50, 50, 80, 60);
+    DropShadow::apply(card, QColor(255, 0, 0), 8, QPointF(0, 6));
+    auto *effect = qobject_cast<CachedShadowEffect *>(card->graphicsEffect());
+    QVERIFY(effect);
+
+    // The shadow lies under the card's lower edge, the card itself on top of it.
+    const QImage first = window.grab().toImage();
+    QCOMPARE(effect->shadowRenders(), 1);
+    QVERIFY(qRed(first.pixel(90, 114)) > 0);
+    QCOMPARE(first.pixelColor(90, 80), QColor(Qt::white));
+    QCOMPARE(qRed(first.pixel(10, 10)), 0);
+
+    // A child repainting again and again, or the whole window again, reuses the picture.
+    for (int i = 0; i < 5; ++i) {
+        card->dot->update();
+        window.grab();
+    }
+    QCOMPARE(effect->shadowRenders(), 1);
+    QCOMPARE(window.grab().toImage(), first);
+
+    // Another size, colour or outline makes it again.
+    card->resize(100, 60);
+    window.grab();
+    QCOMPARE(effect->shadowRenders(), 2);
+    DropShadow::apply(card, QColor(0, 255, 0), 8, QPointF(0, 6));
+    window.grab();
+    QCOMPARE(effect->shadowRenders(), 3);
+    DropShadow::outlineChanged(card);
+    window.grab();
+    QCOMPARE(effect->shadowRenders(), 4);
+
+    // No radius: no effect at all.
+    DropShadow::apply(card, QColor(0, 255, 0), 0, QPointF());
+    QVERIFY(!card->graphicsEffect());
+}
+
+void KitShadowTest::nestedShadowsDrawEachWidgetInPlace_data()
+{
+    QTest::addColumn<bool>("fading");
+    QTest::newRow("still") << false;
+    QTest::newRow("while the screen fades in") << true;
+}
+
+// A shadowed icon on a shadowed card, as the drag cards and tiles have them: each is drawn once,
+// where it lies, in what the window itself paints (a grab paints another way).
+void KitShadowTest::nestedShadowsDrawEachWidgetInPlace()
+{
+    QFETCH(bool, fading);
+    QTest::failOnWarning(QRegularExpression("QPainter"));
+    QWidget window;
+    window.resize(200, 200);
+    auto *screen = new Square(Qt::black, &window);
+    screen->setGeometry(window.rect());
+    if (fading) {
+        auto *fade = new QGraphicsOpacityEffect(screen);
+        fade->setOpacity(0.99);
+        screen->setGraphicsEffect(fade);
+    }
+    auto *card = new Square(Qt::white, screen);
+    card->setGeometry(40, 40, 120, 100);
+    DropShadow::apply(card, QColor(255, 0, 0), 8, QPointF(0, 6));
+    auto *icon = new Square(Qt::blue, card);
+    icon->setGeometry(30, 20, 20, 20);
+    DropShadow::apply(icon, QColor(0, 255, 0), 4, QPointF(0, 2));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.repaint();
+
+    const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+    auto near = [&](QPoint at, QColor expected) {
+        const QColor seen = shot.pixelColor(at);
+        return qAbs(seen.red() - expected.red()) < 8 && qAbs(seen.green() - expected.green()) < 8
+            && qAbs(seen.blue() - expected.blue()) < 8;
+    };
+    QVERIFY(near({80, 70}, Qt::blue));           // the icon, where it lies
+    QVERIFY(near({125, 95}, Qt::white));         // not moved by its position once more
+    QVERIFY(near({45, 45}, Qt::white));          // the card, where it lies
+    QVERIFY(qRed(shot.pixel(100, 143)) > 20);    // the card's shadow below it
+}
+
+QTEST_MAIN(KitShadowTest)
+#include "tst_KitShadow.moc"
