@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QEasingCurve>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
-
-class QVariantAnimation;
 
 namespace velmora {
 
@@ -21,12 +22,19 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    qreal phase() const;
+    void tick();
+
     QColor m_color;
     bool m_pulsing = false;
-    QVariantAnimation *m_pulse;
+    QEasingCurve m_curve;
+    QElapsedTimer m_clock;  // since the first showing: the pulse's phase
+    QTimer m_ticks;         // only while shown
+    int m_shownFrame = -1;  // the halo step last painted
 };
 
 } // namespace velmora
