@@ -1,7 +1,10 @@
 #include "CachedShadowEffect.h"
 #include "DropShadow.h"
+#include "VT.h"
+#include "VantelButton.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QScreen>
 #include <QtTest>
@@ -45,6 +48,7 @@ private slots:
     void shadowIsMadeOncePerOutline();
     void nestedShadowsDrawEachWidgetInPlace_data();
     void nestedShadowsDrawEachWidgetInPlace();
+    void shadowedButtonIsDrawnOnceTheScreenFadeEnds();
 };
 
 void KitShadowTest::shadowIsMadeOncePerOutline()
@@ -134,6 +138,32 @@ void KitShadowTest::nestedShadowsDrawEachWidgetInPlace()
     QVERIFY(near({125, 95}, Qt::white));         // not moved by its position once more
     QVERIFY(near({45, 45}, Qt::white));          // the card, where it lies
     QVERIFY(qRed(shot.pixel(100, 143)) > 20);    // the card's shadow below it
+}
+
+// A screen fades in with an effect around it that goes at the end: the buttons' own shadows
+// must not leave the buttons undrawn then.
+void KitShadowTest::shadowedButtonIsDrawnOnceTheScreenFadeEnds()
+{
+    QWidget window;
+    window.resize(300, 120);
+    auto *screen = new Square(Qt::black, &window);
+    screen->setGeometry(window.rect());
+    auto *row = new QHBoxLayout(screen);
+    auto *button = new VantelButton(VantelPrimaryButtonStyle{VT::primaryFill(), VT::primaryFill(), {}}, {});
+    button->setTitle(QStringLiteral("Set Up Another App"));
+    row->addWidget(button);
+    auto *fade = new QGraphicsOpacityEffect(screen);
+    fade->setOpacity(0.5);
+    screen->setGraphicsEffect(fade);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.repaint();
+    screen->setGraphicsEffect(nullptr);
+    window.repaint();
+    QTest::qWait(50);
+    const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+    const QPoint inside = button->geometry().topLeft() + QPoint(6, button->height() / 2);
+    QVERIFY2(shot.pixelColor(inside).lightness() > 150, qPrintable(shot.pixelColor(inside).name()));
 }
 
 QTEST_MAIN(KitShadowTest)

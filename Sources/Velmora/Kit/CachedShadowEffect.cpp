@@ -3,33 +3,9 @@
 #include "DropShadow.h"
 
 #include <QPainter>
-#include <QWidget>
 #include <QtMath>
 
-#include <algorithm>
-
 namespace velmora {
-
-namespace {
-bool drawsThroughAnEffect(const QWidget *widget)
-{
-    return widget->graphicsEffect() && widget->graphicsEffect()->isEnabled();
-}
-
-// Whether the widget can be drawn straight onto the painter. Qt's widget painting handles that only
-// for an effect that neither holds nor lies inside another one: an effect inside would open a second
-// painter on the same surface and draw nothing, and inside another effect's picture the widget
-// would be moved by its own position a second time.
-bool drawnStraight(const QWidget *widget)
-{
-    for (const QWidget *above = widget->parentWidget(); above; above = above->parentWidget()) {
-        if (drawsThroughAnEffect(above))
-            return false;
-    }
-    const auto inner = widget->findChildren<QWidget *>();
-    return std::none_of(inner.begin(), inner.end(), drawsThroughAnEffect);
-}
-} // namespace
 
 CachedShadowEffect::CachedShadowEffect(QObject *parent) : QGraphicsDropShadowEffect(parent)
 {
@@ -69,12 +45,8 @@ void CachedShadowEffect::draw(QPainter *painter)
     }
     if (!m_shadow.isNull())
         painter->drawImage(source.topLeft() + m_shadowTopLeft, m_shadow);
-    const auto *widget = qobject_cast<const QWidget *>(parent());
-    if (!widget || drawnStraight(widget)) {
-        drawSource(painter);
-        return;
-    }
-    // Drawn in device pixels, as Qt's own effects do, so the picture is not scaled again.
+    // The widget itself through a picture in device pixels, as Qt's own effects draw it: drawn
+    // straight onto the painter, an effect inside it or around it goes astray.
     QPoint at;
     const QPixmap picture = sourcePixmap(Qt::DeviceCoordinates, &at, QGraphicsEffect::NoPad);
     const QTransform transform = painter->worldTransform();

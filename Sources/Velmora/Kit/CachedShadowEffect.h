@@ -6,12 +6,10 @@
 namespace velmora {
 
 // A drop shadow whose blurred picture is made once per size, colour, radius and offset, and drawn
-// again as it is. Qt's own effect renders its widget into a fresh pixmap and blurs it on every
-// repaint that touches the shadow, so a small animation next to a card (a pulsing dot) would
-// re-render the whole card sixty times a second. The shadow follows the widget's outline, which
-// for the kit's cards changes only with their size (a widget whose outline changes otherwise says so
-// through `outlineChanged`); the widget itself is drawn directly, clipped
-// to what is repainted.
+// again as it is. Qt's own effect blurs the widget's picture anew on every repaint that touches it,
+// so a small animation on a card (a pulsing dot) would blur the whole card sixty times a second.
+// The shadow follows the widget's outline, which for the kit's cards changes only with their size;
+// a widget whose outline changes otherwise says so through `outlineChanged`.
 class CachedShadowEffect final : public QGraphicsDropShadowEffect {
     Q_OBJECT
 public:
