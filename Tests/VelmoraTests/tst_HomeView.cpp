@@ -212,6 +212,44 @@ private slots:
         QTRY_COMPARE(second->entranceProgress(), 1.0);
     }
 
+    // A hovered card grows by half a percent about its centre as its hover eases in, still inside
+    // its own edges (a widget cannot paint past them), and shrinks back once left.
+    void cardGrowsWhileHovered()
+    {
+        HomeFixture home;
+        EntryModeCard *card = home.view->byAppCard();
+        const auto painted = [card] {
+            card->grab();
+            return card->paintedOutline();
+        };
+        const auto scaleOf = [](const QRectF &outline, const QRectF &rest) {
+            return QSizeF(outline.width() / rest.width(), outline.height() / rest.height());
+        };
+        const auto near = [](qreal seen, qreal expected) { return qAbs(seen - expected) < 1e-6; };
+        const QRectF bounds = card->rect();
+        const QRectF rest = painted();
+        QVERIFY(!rest.isEmpty());
+        QVERIFY(near(rest.center().x(), bounds.center().x()) && near(rest.center().y(), bounds.center().y()));
+
+        QTest::mouseMove(card, card->rect().center());
+        QVERIFY(card->isHovering());
+        QVERIFY(scaleOf(painted(), rest).width() < 1.004);  // eased, not jumped
+        const auto grown = [&] {
+            const QSizeF scale = scaleOf(painted(), rest);
+            return near(scale.width(), 1.005) && near(scale.height(), 1.005);
+        };
+        QTRY_VERIFY(grown());
+        QTest::qWait(300);  // settled, not passing through on a spring's overshoot
+        QVERIFY(grown());
+        const QRectF hovered = painted();
+        QVERIFY(near(hovered.center().x(), rest.center().x()) && near(hovered.center().y(), rest.center().y()));
+        QVERIFY(bounds.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(hovered));
+
+        QTest::mouseMove(home.view.get(), QPoint(2, 2));
+        QVERIFY(!card->isHovering());
+        QTRY_VERIFY(near(scaleOf(painted(), rest).width(), 1));
+    }
+
     // A screen reader finds every control by name, and the texts the cards paint themselves in
     // their descriptions.
     void accessibilityTree()

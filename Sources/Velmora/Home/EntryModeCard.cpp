@@ -24,6 +24,7 @@ constexpr int cardIdealHeight = 190;
 constexpr int cardMaximumHeight = 196;
 constexpr qreal arrowPoints = 11.5;
 constexpr qreal arrowHoverShift = 3;
+constexpr qreal hoverScale = 1.005;
 
 QFont titleFont(AppLanguage language, bool compact)
 {
@@ -164,7 +165,17 @@ void EntryModeCard::paintEvent(QPaintEvent *)
     const qreal hover = hoverValue();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // A widget cannot paint past its edges, so its rect is the card's hovered size and the card at
+    // rest is painted that much smaller. The child widgets are not scaled: only a resampled picture
+    // of them could be, which would blur their text. The shadow is blurred again from this painting
+    // whenever the hover changes its look, so it follows the scale untold.
+    const QPointF centre = QRectF(rect()).center();
+    const qreal scale = Blend::mix(1, hoverScale, hover) / hoverScale;
+    painter.translate(centre);
+    painter.scale(scale, scale);
+    painter.translate(-centre);
     const QRectF card = rect();
+    m_paintedOutline = painter.worldTransform().mapRect(card);
     ShapePainter::fill(painter, card, cornerRadius, Blend::mix(VT::surfaceGradient(false), VT::surfaceGradient(true), hover));
     ShapePainter::strokeInside(painter, card, cornerRadius,
                                Blend::mix(VT::specularRim(false), VT::specularRim(true), hover), Blend::mix(0.75, 0.9, hover));

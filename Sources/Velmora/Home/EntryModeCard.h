@@ -30,6 +30,9 @@ public:
     QString meta() const;
     QString shortcut() const;
     QWidget *preview() const { return m_preview; }
+    // The card's rounded rectangle as last painted, in the card's coordinates: it grows a little
+    // about its centre as the hover eases in.
+    QRectF paintedOutline() const { return m_paintedOutline; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -50,6 +53,7 @@ private:
     OneLineLabel *m_meta;
     QVBoxLayout *m_column;
     bool m_compact = false;
+    QRectF m_paintedOutline;
 };
 
 } // namespace velmora
