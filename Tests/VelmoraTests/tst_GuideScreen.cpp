@@ -15,6 +15,7 @@
 #include "GuideSegmentTrack.h"
 #include "GuideTopBar.h"
 #include "HeroAppDragCard.h"
+#include "ManualAnimationClock.h"
 #include "ModelHarness.h"
 #include "MultiAppDragRegionView.h"
 #include "DragEventLoop.h"
@@ -450,6 +451,52 @@ private slots:
         hover(2);
         QVERIFY(header->positionFigure()->rolledDown());
         QCOMPARE(header->positionFigure()->text(), QStringLiteral("3 / 5"));
+    }
+
+    // The pointer over a segment eases its bar up to the hover look; leaving eases it back. A
+    // click mid-motion still goes to the segment under it.
+    void hoverEases()
+    {
+        ManualAnimationClock clock;
+        GuideFixture guide;
+        GuideProgressHeaderBar *header = guide.view->header();
+        GuideSegmentTrack *track = header->track();
+        // The pointer starts away from the track (an earlier test may have left it there).
+        QTest::mouseMove(header, QPoint(1, 1));
+        clock.advance(0.2);
+        const GuideProgressSegment segment;  // the third step, neither granted nor listed off
+        const QColor restColor = GuideProgressHeaderState::baseSegmentColor(segment, false);
+        const QColor hoverColor = GuideProgressHeaderState::baseSegmentColor(segment, true);
+        const GuideSegmentTrack::BarLook rest = track->barLook(2);
+        QCOMPARE(rest.color, restColor);
+        const auto between = [](qreal value, qreal a, qreal b) { return value > std::min(a, b) && value < std::max(a, b); };
+
+        const QPoint overThird = track->cells().at(2)->geometry().center();
+        QTest::mouseMove(track, overThird);
+        clock.advance(0.07);
+        GuideSegmentTrack::BarLook look = track->barLook(2);
+        QVERIFY(look.rect.height() > rest.rect.height());
+        QVERIFY(between(look.color.alphaF(), restColor.alphaF(), hoverColor.alphaF()));
+        clock.advance(0.07);
+        const GuideSegmentTrack::BarLook hovered = track->barLook(2);
+        QVERIFY(hovered.rect.height() > look.rect.height());
+        QCOMPARE(hovered.color, hoverColor);
+
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(track, &leave);
+        clock.advance(0.07);
+        look = track->barLook(2);
+        QVERIFY(between(look.rect.height(), rest.rect.height(), hovered.rect.height()));
+        clock.advance(0.07);
+        QCOMPARE(track->barLook(2).rect, rest.rect);
+        QCOMPARE(track->barLook(2).color, restColor);
+
+        // Halfway into the ease, a click just inside the segment's cell selects that segment.
+        QTest::mouseMove(track, overThird);
+        clock.advance(0.07);
+        QTest::mouseClick(track, Qt::LeftButton, {}, QPoint(track->cells().at(2)->geometry().left() + 1, overThird.y()));
+        guide.sync();
+        QCOMPARE(guide.model->currentStepIndex(), 2);
     }
 
     // The more menu: open, reveal and copy the path; reset only once a step is granted.
