@@ -453,8 +453,8 @@ private slots:
         QCOMPARE(header->positionFigure()->text(), QStringLiteral("3 / 5"));
     }
 
-    // The pointer over a segment eases its bar up to the hover look; leaving eases it back. A
-    // click mid-motion still goes to the segment under it.
+    // The pointer over a segment eases its bar up to the hover look and the read-out over to
+    // that step; leaving eases both back. A click mid-motion still goes to the segment under it.
     void hoverEases()
     {
         ManualAnimationClock clock;
@@ -477,19 +477,26 @@ private slots:
         GuideSegmentTrack::BarLook look = track->barLook(2);
         QVERIFY(look.rect.height() > rest.rect.height());
         QVERIFY(between(look.color.alphaF(), restColor.alphaF(), hoverColor.alphaF()));
+        QVERIFY(between(header->hoverReadoutOpacity(), 0, 1));
+        QVERIFY(between(header->defaultReadoutOpacity(), 0, 1));
         clock.advance(0.07);
         const GuideSegmentTrack::BarLook hovered = track->barLook(2);
         QVERIFY(hovered.rect.height() > look.rect.height());
         QCOMPARE(hovered.color, hoverColor);
+        QCOMPARE(header->hoverReadoutOpacity(), 1.0);
+        QCOMPARE(header->defaultReadoutOpacity(), 0.0);
 
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(track, &leave);
         clock.advance(0.07);
         look = track->barLook(2);
         QVERIFY(between(look.rect.height(), rest.rect.height(), hovered.rect.height()));
+        QVERIFY(between(header->defaultReadoutOpacity(), 0, 1));
         clock.advance(0.07);
         QCOMPARE(track->barLook(2).rect, rest.rect);
         QCOMPARE(track->barLook(2).color, restColor);
+        QCOMPARE(header->defaultReadoutOpacity(), 1.0);
+        QCOMPARE(header->hoverReadoutOpacity(), 0.0);
 
         // Halfway into the ease, a click just inside the segment's cell selects that segment.
         QTest::mouseMove(track, overThird);
