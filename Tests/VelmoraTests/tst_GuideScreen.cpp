@@ -15,6 +15,7 @@
 #include "GuideSegmentTrack.h"
 #include "GuideTopBar.h"
 #include "HeroAppDragCard.h"
+#include "InPlaceFade.h"
 #include "ManualAnimationClock.h"
 #include "ModelHarness.h"
 #include "MultiAppDragRegionView.h"
@@ -504,6 +505,36 @@ private slots:
         QTest::mouseClick(track, Qt::LeftButton, {}, QPoint(track->cells().at(2)->geometry().left() + 1, overThird.y()));
         guide.sync();
         QCOMPARE(guide.model->currentStepIndex(), 2);
+    }
+
+    // A footer slot whose row changes cross-fades to it and ends with only the new content.
+    void footerMotion()
+    {
+        ManualAnimationClock clock;
+        GuideFixture guide;
+        GuideActionBar *bar = guide.view->actionBar();
+        const auto between = [](qreal value, qreal high) { return value > 0 && value < high; };
+        const QList<const InPlaceFade *> slotFades{bar->leadingFade(), bar->trailingFade()};
+
+        // The overview's hint and back button take the place of Skip and the step's buttons.
+        guide.view->header()->toggle()->click();
+        guide.sync();
+        clock.advance(0.08);
+        for (const InPlaceFade *fade : slotFades) {
+            QVERIFY(fade->isVisible());
+            QVERIFY(between(fade->outgoingOpacity(), 1));
+            QVERIFY(between(fade->incomingOpacity(), 1));
+        }
+        clock.advance(0.08);
+        for (const InPlaceFade *fade : slotFades) {
+            QVERIFY(!fade->isRunning());
+            QVERIFY(!fade->isVisible());
+            QCOMPARE(fade->incomingOpacity(), 1.0);
+        }
+        QVERIFY(bar->hint()->isVisible());
+        QVERIFY(!bar->leadingButton()->isVisible());
+        QVERIFY(!bar->previousButton()->isVisible());
+        QCOMPARE(bar->trailingButton()->title(), guide.model->t("guide.backToCurrentStep"));
     }
 
     // The more menu: open, reveal and copy the path; reset only once a step is granted.

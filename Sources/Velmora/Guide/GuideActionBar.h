@@ -8,6 +8,7 @@
 namespace velmora {
 
 class FooterActionButton;
+class InPlaceFade;
 class OneLineLabel;
 
 // The guide's bottom bar: on the left the overview's hint or the skip, granted or home button,
@@ -26,6 +27,9 @@ public:
     FooterActionButton *leadingButton() const { return m_leading; }
     FooterActionButton *previousButton() const { return m_previous; }
     FooterActionButton *trailingButton() const { return m_trailing; }
+    // The slots' cross-fades, as they are drawn now.
+    const InPlaceFade *leadingFade() const { return m_leadingFade; }
+    const InPlaceFade *trailingFade() const { return m_trailingFade; }
 
 private:
     void apply(FooterActionButton *button, const std::optional<GuideFooterButton> &look, AppLanguage language);
@@ -37,6 +41,9 @@ private:
     FooterActionButton *m_leading;
     FooterActionButton *m_previous;
     FooterActionButton *m_trailing;
+    InPlaceFade *m_leadingFade;
+    InPlaceFade *m_trailingFade;
+    bool m_synced = false;
 };
 
 } // namespace velmora
