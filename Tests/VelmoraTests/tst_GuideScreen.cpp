@@ -20,6 +20,7 @@
 #include "ModelHarness.h"
 #include "MultiAppDragRegionView.h"
 #include "DragEventLoop.h"
+#include "EdgeSlideFade.h"
 #include "OneLineLabel.h"
 #include "RollingTextLabel.h"
 #include "StepChecklistRow.h"
@@ -508,6 +509,8 @@ private slots:
     }
 
     // A footer slot whose row changes cross-fades to it and ends with only the new content.
+    // Previous slides in from the trailing edge as it fades in; leaving, it is gone at once (no
+    // clicks) while its picture slides back out and fades.
     void footerMotion()
     {
         ManualAnimationClock clock;
@@ -535,6 +538,35 @@ private slots:
         QVERIFY(!bar->leadingButton()->isVisible());
         QVERIFY(!bar->previousButton()->isVisible());
         QCOMPARE(bar->trailingButton()->title(), guide.model->t("guide.backToCurrentStep"));
+        guide.view->header()->toggle()->click();
+        guide.sync();
+        clock.advance(0.2);
+
+        // Mark and Next stays in its row: only Previous moves.
+        bar->trailingButton()->click();
+        guide.sync();
+        QVERIFY(!bar->trailingFade()->isRunning());
+        const EdgeSlideFade *slide = bar->previousSlide();
+        QVERIFY(bar->previousButton()->isVisible());
+        clock.advance(0.08);
+        QVERIFY(between(slide->opacity(), 1));
+        QVERIFY(between(slide->shift(), bar->previousButton()->width()));
+        clock.advance(0.08);
+        QCOMPARE(slide->opacity(), 1.0);
+        QCOMPARE(slide->shift(), 0.0);
+
+        bar->previousButton()->click();
+        guide.sync();
+        QCOMPARE(guide.model->currentStepIndex(), 0);
+        QVERIFY(!bar->previousButton()->isVisible());
+        clock.advance(0.08);
+        QVERIFY(slide->isVisible());
+        QVERIFY(between(slide->opacity(), 1));
+        QVERIFY(slide->shift() > 0);
+        clock.advance(0.08);
+        QVERIFY(!slide->isRunning());
+        QVERIFY(!slide->isVisible());
+        QCOMPARE(slide->opacity(), 0.0);
     }
 
     // The more menu: open, reveal and copy the path; reset only once a step is granted.

@@ -1,5 +1,6 @@
 #include "GuideActionBar.h"
 
+#include "EdgeSlideFade.h"
 #include "FooterActionButton.h"
 #include "InPlaceFade.h"
 #include "KitFont.h"
@@ -44,6 +45,7 @@ GuideActionBar::GuideActionBar(QWidget *parent)
     setTrailing(StackLayout::rowOf(4, {m_previous, m_trailing}, Qt::AlignVCenter));
     m_leadingFade = new InPlaceFade(leading(), this, Motion::easeOut(slotChangeSeconds));
     m_trailingFade = new InPlaceFade(trailing(), this, Motion::easeOut(slotChangeSeconds));
+    m_previousSlide = new EdgeSlideFade(m_previous, this, Motion::easeOut(slotChangeSeconds));
     connect(m_leading, &QAbstractButton::clicked, this, [this] { run(m_state.leading); });
     connect(m_previous, &QAbstractButton::clicked, this, [this] { run(m_state.previous); });
     connect(m_trailing, &QAbstractButton::clicked, this, [this] { run(m_state.trailing); });
@@ -70,12 +72,16 @@ void GuideActionBar::sync(const GuideFooterState &state, AppLanguage language)
         m_leadingFade->fadeFromCurrentLook();
     if (trailingChanges)
         m_trailingFade->fadeFromCurrentLook();
+    // Within the step's row Previous slides in and out; a whole new row only fades.
+    const bool previousSlides = m_synced && !trailingChanges;
     m_synced = true;
     m_state = state;
     m_hint->setVisible(state.hint.has_value());
     m_hint->setTextFont(KitFont::system(11.5, QFont::Normal, language));
     m_hint->setText(state.hint ? state.hint->resolved(language) : QString());
     apply(m_leading, state.leading, language);
+    if (previousSlides)
+        m_previousSlide->setShown(state.previous.has_value());
     apply(m_previous, state.previous, language);
     apply(m_trailing, state.trailing, language);
 }

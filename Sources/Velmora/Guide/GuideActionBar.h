@@ -7,6 +7,7 @@
 
 namespace velmora {
 
+class EdgeSlideFade;
 class FooterActionButton;
 class InPlaceFade;
 class OneLineLabel;
@@ -27,9 +28,10 @@ public:
     FooterActionButton *leadingButton() const { return m_leading; }
     FooterActionButton *previousButton() const { return m_previous; }
     FooterActionButton *trailingButton() const { return m_trailing; }
-    // The slots' cross-fades, as they are drawn now.
+    // The slots' cross-fades and Previous's slide, as they are drawn now.
     const InPlaceFade *leadingFade() const { return m_leadingFade; }
     const InPlaceFade *trailingFade() const { return m_trailingFade; }
+    const EdgeSlideFade *previousSlide() const { return m_previousSlide; }
 
 private:
     void apply(FooterActionButton *button, const std::optional<GuideFooterButton> &look, AppLanguage language);
@@ -43,6 +45,7 @@ private:
     FooterActionButton *m_trailing;
     InPlaceFade *m_leadingFade;
     InPlaceFade *m_trailingFade;
+    EdgeSlideFade *m_previousSlide;
     bool m_synced = false;
 };
 
