@@ -1,5 +1,7 @@
 #include "EdgeSlideFade.h"
 
+#include "WidgetPicture.h"
+
 #include <QGraphicsEffect>
 #include <QPainter>
 #include <QVariantAnimation>
@@ -68,7 +70,7 @@ void EdgeSlideFade::setShown(bool shown)
     const bool onScreen = m_view->parentWidget() && m_view->parentWidget()->isVisible();
     m_entering = shown;
     if (!shown && onScreen && ms > 0 && !m_view->size().isEmpty()) {
-        m_leaving = m_view->grab();
+        m_leaving = widgetPicture(m_view);
         m_leavingRect = QRect(m_view->mapTo(m_host, QPoint(0, 0)), m_view->size());
         setGeometry(m_host->rect());
         show();

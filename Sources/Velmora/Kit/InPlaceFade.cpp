@@ -1,5 +1,7 @@
 #include "InPlaceFade.h"
 
+#include "WidgetPicture.h"
+
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QVariantAnimation>
@@ -28,7 +30,7 @@ void InPlaceFade::fadeFromCurrentLook()
     const int ms = int(m_motion.seconds * 1000);
     if (!m_view || ms <= 0 || !m_view->isVisible() || m_view->size().isEmpty())
         return;
-    m_outgoing = m_view->grab();
+    m_outgoing = widgetPicture(m_view);
     m_outgoingRect = QRect(m_view->mapTo(m_host, QPoint(0, 0)), m_view->size());
     setGeometry(m_host->rect());
     show();

@@ -12,12 +12,13 @@ public:
     ManualAnimationClock() { install(); }
     ~ManualAnimationClock() override { uninstall(); }
 
-    // Starts the animations begun since the last call (Qt starts them from the event loop), then
-    // moves them on by `seconds`.
+    // Starts the animations begun since the last call (Qt starts them from the event loop) and
+    // lets layouts settle (nested layouts pass their requests on one posted event at a time),
+    // then moves the animations on by `seconds`.
     void advance(double seconds)
     {
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        for (int pass = 0; pass < 4; ++pass)
+            QCoreApplication::processEvents();
         m_now += qRound64(seconds * 1000);
         if (isRunning())
             QAnimationDriver::advance();
