@@ -15,9 +15,12 @@
 #include "GuideSegmentTrack.h"
 #include "GuideTopBar.h"
 #include "HeroAppDragCard.h"
+#include "InPlaceFade.h"
+#include "ManualAnimationClock.h"
 #include "ModelHarness.h"
 #include "MultiAppDragRegionView.h"
 #include "DragEventLoop.h"
+#include "EdgeSlideFade.h"
 #include "OneLineLabel.h"
 #include "RollingTextLabel.h"
 #include "StepChecklistRow.h"
@@ -450,6 +453,120 @@ private slots:
         hover(2);
         QVERIFY(header->positionFigure()->rolledDown());
         QCOMPARE(header->positionFigure()->text(), QStringLiteral("3 / 5"));
+    }
+
+    // The pointer over a segment eases its bar up to the hover look and the read-out over to
+    // that step; leaving eases both back. A click mid-motion still goes to the segment under it.
+    void hoverEases()
+    {
+        ManualAnimationClock clock;
+        GuideFixture guide;
+        GuideProgressHeaderBar *header = guide.view->header();
+        GuideSegmentTrack *track = header->track();
+        // The pointer starts away from the track (an earlier test may have left it there).
+        QTest::mouseMove(header, QPoint(1, 1));
+        clock.advance(0.2);
+        const GuideProgressSegment segment;  // the third step, neither granted nor listed off
+        const QColor restColor = GuideProgressHeaderState::baseSegmentColor(segment, false);
+        const QColor hoverColor = GuideProgressHeaderState::baseSegmentColor(segment, true);
+        const GuideSegmentTrack::BarLook rest = track->barLook(2);
+        QCOMPARE(rest.color, restColor);
+        const auto between = [](qreal value, qreal a, qreal b) { return value > std::min(a, b) && value < std::max(a, b); };
+
+        const QPoint overThird = track->cells().at(2)->geometry().center();
+        QTest::mouseMove(track, overThird);
+        clock.advance(0.07);
+        GuideSegmentTrack::BarLook look = track->barLook(2);
+        QVERIFY(look.rect.height() > rest.rect.height());
+        QVERIFY(between(look.color.alphaF(), restColor.alphaF(), hoverColor.alphaF()));
+        QVERIFY(between(header->hoverReadoutOpacity(), 0, 1));
+        QVERIFY(between(header->defaultReadoutOpacity(), 0, 1));
+        clock.advance(0.07);
+        const GuideSegmentTrack::BarLook hovered = track->barLook(2);
+        QVERIFY(hovered.rect.height() > look.rect.height());
+        QCOMPARE(hovered.color, hoverColor);
+        QCOMPARE(header->hoverReadoutOpacity(), 1.0);
+        QCOMPARE(header->defaultReadoutOpacity(), 0.0);
+
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(track, &leave);
+        clock.advance(0.07);
+        look = track->barLook(2);
+        QVERIFY(between(look.rect.height(), rest.rect.height(), hovered.rect.height()));
+        QVERIFY(between(header->defaultReadoutOpacity(), 0, 1));
+        clock.advance(0.07);
+        QCOMPARE(track->barLook(2).rect, rest.rect);
+        QCOMPARE(track->barLook(2).color, restColor);
+        QCOMPARE(header->defaultReadoutOpacity(), 1.0);
+        QCOMPARE(header->hoverReadoutOpacity(), 0.0);
+
+        // Halfway into the ease, a click just inside the segment's cell selects that segment.
+        QTest::mouseMove(track, overThird);
+        clock.advance(0.07);
+        QTest::mouseClick(track, Qt::LeftButton, {}, QPoint(track->cells().at(2)->geometry().left() + 1, overThird.y()));
+        guide.sync();
+        QCOMPARE(guide.model->currentStepIndex(), 2);
+    }
+
+    // A footer slot whose row changes cross-fades to it and ends with only the new content.
+    // Previous slides in from the trailing edge as it fades in; leaving, it is gone at once (no
+    // clicks) while its picture slides back out and fades.
+    void footerMotion()
+    {
+        ManualAnimationClock clock;
+        GuideFixture guide;
+        GuideActionBar *bar = guide.view->actionBar();
+        const auto between = [](qreal value, qreal high) { return value > 0 && value < high; };
+        const QList<const InPlaceFade *> slotFades{bar->leadingFade(), bar->trailingFade()};
+
+        // The overview's hint and back button take the place of Skip and the step's buttons.
+        guide.view->header()->toggle()->click();
+        guide.sync();
+        clock.advance(0.08);
+        for (const InPlaceFade *fade : slotFades) {
+            QVERIFY(fade->isVisible());
+            QVERIFY(between(fade->outgoingOpacity(), 1));
+            QVERIFY(between(fade->incomingOpacity(), 1));
+        }
+        clock.advance(0.08);
+        for (const InPlaceFade *fade : slotFades) {
+            QVERIFY(!fade->isRunning());
+            QVERIFY(!fade->isVisible());
+            QCOMPARE(fade->incomingOpacity(), 1.0);
+        }
+        QVERIFY(bar->hint()->isVisible());
+        QVERIFY(!bar->leadingButton()->isVisible());
+        QVERIFY(!bar->previousButton()->isVisible());
+        QCOMPARE(bar->trailingButton()->title(), guide.model->t("guide.backToCurrentStep"));
+        guide.view->header()->toggle()->click();
+        guide.sync();
+        clock.advance(0.2);
+
+        // Mark and Next stays in its row: only Previous moves.
+        bar->trailingButton()->click();
+        guide.sync();
+        QVERIFY(!bar->trailingFade()->isRunning());
+        const EdgeSlideFade *slide = bar->previousSlide();
+        QVERIFY(bar->previousButton()->isVisible());
+        clock.advance(0.08);
+        QVERIFY(between(slide->opacity(), 1));
+        QVERIFY(between(slide->shift(), bar->previousButton()->width()));
+        clock.advance(0.08);
+        QCOMPARE(slide->opacity(), 1.0);
+        QCOMPARE(slide->shift(), 0.0);
+
+        bar->previousButton()->click();
+        guide.sync();
+        QCOMPARE(guide.model->currentStepIndex(), 0);
+        QVERIFY(!bar->previousButton()->isVisible());
+        clock.advance(0.08);
+        QVERIFY(slide->isVisible());
+        QVERIFY(between(slide->opacity(), 1));
+        QVERIFY(slide->shift() > 0);
+        clock.advance(0.08);
+        QVERIFY(!slide->isRunning());
+        QVERIFY(!slide->isVisible());
+        QCOMPARE(slide->opacity(), 0.0);
     }
 
     // The more menu: open, reveal and copy the path; reset only once a step is granted.

@@ -7,7 +7,9 @@
 
 namespace velmora {
 
+class EdgeSlideFade;
 class FooterActionButton;
+class InPlaceFade;
 class OneLineLabel;
 
 // The guide's bottom bar: on the left the overview's hint or the skip, granted or home button,
@@ -26,6 +28,10 @@ public:
     FooterActionButton *leadingButton() const { return m_leading; }
     FooterActionButton *previousButton() const { return m_previous; }
     FooterActionButton *trailingButton() const { return m_trailing; }
+    // The slots' cross-fades and Previous's slide, as they are drawn now.
+    const InPlaceFade *leadingFade() const { return m_leadingFade; }
+    const InPlaceFade *trailingFade() const { return m_trailingFade; }
+    const EdgeSlideFade *previousSlide() const { return m_previousSlide; }
 
 private:
     void apply(FooterActionButton *button, const std::optional<GuideFooterButton> &look, AppLanguage language);
@@ -37,6 +43,10 @@ private:
     FooterActionButton *m_leading;
     FooterActionButton *m_previous;
     FooterActionButton *m_trailing;
+    InPlaceFade *m_leadingFade;
+    InPlaceFade *m_trailingFade;
+    EdgeSlideFade *m_previousSlide;
+    bool m_synced = false;
 };
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "GuideProgressHeaderBar.h"
 
+#include "FadeSwitch.h"
 #include "GuideSegmentTrack.h"
 #include "KitFont.h"
 #include "OneLineLabel.h"
@@ -49,9 +50,6 @@ GuideProgressHeaderBar::GuideProgressHeaderBar(QWidget *parent)
 
     auto *top = new QWidget;
     auto *topRow = StackLayout::row(top, 8);
-    auto *readout = new QWidget;
-    readout->setFixedHeight(18);
-    auto *readoutRow = StackLayout::row(readout, 0);
     auto *defaultRow = StackLayout::row(m_default, 6);
     defaultRow->addWidget(m_progress);
     defaultRow->addWidget(m_separator);
@@ -61,10 +59,10 @@ GuideProgressHeaderBar::GuideProgressHeaderBar(QWidget *parent)
     hoverRow->addWidget(m_position);
     hoverRow->addWidget(m_hoverTitle, 1);
     hoverRow->addWidget(m_hoverStatus);
-    readoutRow->addWidget(m_default, 1);
-    readoutRow->addWidget(m_hovered, 1);
-    m_hovered->hide();
-    topRow->addWidget(readout, 1);
+    // The switch between the default and the hover read-out fades, on the track's hover ease.
+    m_readout = new FadeSwitch(m_default, m_hovered, Motion::easeOut(0.14));
+    m_readout->setFixedHeight(18);
+    topRow->addWidget(m_readout, 1);
     topRow->addSpacing(6);
     topRow->addWidget(m_toggle);
     column->addWidget(top);
@@ -117,8 +115,7 @@ void GuideProgressHeaderBar::refresh()
     for (OneLineLabel *part : std::initializer_list<OneLineLabel *>{m_progress, m_separator, m_enabled})
         part->setMinimumWidth(part->sizeHint().width());
 
-    m_hovered->setVisible(m_state.hover.has_value());
-    m_default->setVisible(!m_state.hover);
+    m_readout->showSecond(m_state.hover.has_value());
     if (m_state.hover) {
         const GuideProgressHeaderState::HoverReadout &hover = *m_state.hover;
         m_position->setTextFont(KitFont::system(11.5, QFont::DemiBold, lang));
@@ -149,6 +146,16 @@ void GuideProgressHeaderBar::refresh()
                                             + help);
     }
     m_track->setInputs(track);
+}
+
+qreal GuideProgressHeaderBar::defaultReadoutOpacity() const
+{
+    return m_readout->opacityOf(m_default);
+}
+
+qreal GuideProgressHeaderBar::hoverReadoutOpacity() const
+{
+    return m_readout->opacityOf(m_hovered);
 }
 
 QStringList GuideProgressHeaderBar::readout() const

@@ -7,6 +7,7 @@
 
 namespace velmora {
 
+class FadeSwitch;
 class GuideSegmentTrack;
 class OneLineLabel;
 class RollingTextLabel;
@@ -31,6 +32,9 @@ public:
     // The step position of the default read-out and the hovered step's position.
     RollingTextLabel *progressFigure() const { return m_progress; }
     RollingTextLabel *positionFigure() const { return m_position; }
+    // How opaque the default and the hover read-out are drawn now (0 to 1).
+    qreal defaultReadoutOpacity() const;
+    qreal hoverReadoutOpacity() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -44,6 +48,7 @@ private:
     AppLanguage m_language = AppLanguage::en;
     std::function<void()> m_onToggle;
 
+    FadeSwitch *m_readout = nullptr;
     QWidget *m_default;
     RollingTextLabel *m_progress;
     OneLineLabel *m_separator;

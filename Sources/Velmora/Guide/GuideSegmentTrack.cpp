@@ -20,6 +20,7 @@ namespace {
 
 constexpr qreal barHeight = 3;
 constexpr qreal raisedBarHeight = 3.5;
+constexpr double hoverSeconds = 0.14;
 
 QRectF mixed(const QRectF &from, const QRectF &to, qreal t)
 {
@@ -68,8 +69,10 @@ void GuideSegmentTrack::setInputs(const Inputs &inputs)
                         || inputs.segments.size() != m_inputs.segments.size()
                         || inputs.dragCount != m_inputs.dragCount;
     m_inputs = inputs;
-    while (m_cells.size() > m_inputs.segments.size())
+    while (m_cells.size() > m_inputs.segments.size()) {
         delete m_cells.takeLast();
+        delete m_raised.takeLast();
+    }
     while (m_cells.size() < m_inputs.segments.size()) {
         auto *cell = new GuideSegmentCell(int(m_cells.size()), this);
         connect(cell, &QAbstractButton::clicked, this, [this, cell] {
@@ -78,6 +81,7 @@ void GuideSegmentTrack::setInputs(const Inputs &inputs)
         });
         cell->show();
         m_cells.append(cell);
+        m_raised.append(new AnimatedFlag(this, Motion::easeOut(hoverSeconds)));
     }
     for (int i = 0; i < m_cells.size(); ++i) {
         GuideSegmentCell *cell = m_cells.at(i);
@@ -88,6 +92,7 @@ void GuideSegmentTrack::setInputs(const Inputs &inputs)
     if (m_hover.index && *m_hover.index >= m_inputs.segments.size())
         m_hover.leave();
     m_pillHidden->set(m_inputs.showingCompletion);
+    raiseHovered();
     placeCells();
     movePill(pillMoved && isVisible());
     update();
@@ -135,8 +140,28 @@ void GuideSegmentTrack::setHover(std::optional<int> under)
     m_hover.moveTo(under);
     if (m_hover == before)
         return;
+    raiseHovered();
     update();
     emit hoverChanged();
+}
+
+void GuideSegmentTrack::raiseHovered()
+{
+    for (int i = 0; i < m_raised.size(); ++i) {
+        const bool current = !m_inputs.showingCompletion && i == m_inputs.clampedIndex;
+        m_raised.at(i)->set(m_hover.index == i && !current);
+    }
+}
+
+GuideSegmentTrack::BarLook GuideSegmentTrack::barLook(int index) const
+{
+    if (index < 0 || index >= m_inputs.segments.size() || index >= m_raised.size())
+        return {};
+    const qreal raised = unitInterval(m_raised.at(index)->value());
+    const GuideProgressSegment &segment = m_inputs.segments.at(index);
+    return {geometry().barRect(index, height / 2, Blend::mix(barHeight, raisedBarHeight, raised)),
+            Blend::mix(GuideProgressHeaderState::baseSegmentColor(segment, false),
+                       GuideProgressHeaderState::baseSegmentColor(segment, true), raised)};
 }
 
 std::optional<int> GuideSegmentTrack::clickTarget(qreal x) const
@@ -158,6 +183,7 @@ void GuideSegmentTrack::leaveEvent(QEvent *event)
 {
     if (m_hover.index) {
         m_hover.leave();
+        raiseHovered();
         update();
         emit hoverChanged();
     }
@@ -202,13 +228,9 @@ void GuideSegmentTrack::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const SegmentTrackGeometry track = geometry();
     for (int i = 0; i < m_inputs.segments.size(); ++i) {
-        const bool current = !m_inputs.showingCompletion && i == m_inputs.clampedIndex;
-        const bool raised = m_hover.index == i && !current;
-        const QRectF bar = track.barRect(i, height / 2, raised ? raisedBarHeight : barHeight);
-        ShapePainter::fill(painter, bar, ShapePainter::capsuleRadius(bar),
-                           GuideProgressHeaderState::baseSegmentColor(m_inputs.segments.at(i), raised));
+        const BarLook bar = barLook(i);
+        ShapePainter::fill(painter, bar.rect, ShapePainter::capsuleRadius(bar.rect), bar.color);
     }
 
     // The pill over the current bar: it slides to a new current step, and collapses and fades

@@ -42,6 +42,14 @@ public:
     SegmentTrackGeometry geometry() const;
     QList<GuideSegmentCell *> cells() const { return m_cells; }
 
+    // A bar as it is painted now. A hovered bar (unless current) grows and brightens, easing in
+    // and out; where the pointer hits is the geometry's alone, never the eased look.
+    struct BarLook {
+        QRectF rect;
+        QColor color;
+    };
+    BarLook barLook(int index) const;
+
     // What a click at x selects: the segment drawn there; on the divider, the hovered segment, else
     // the first trigger step.
     std::optional<int> clickTarget(qreal x) const;
@@ -66,10 +74,12 @@ private:
     void movePill(bool animate);
     QRectF pillTarget() const;
     void setHover(std::optional<int> under);
+    void raiseHovered();
 
     Inputs m_inputs;
     SegmentHover m_hover;
     QList<GuideSegmentCell *> m_cells;
+    QList<AnimatedFlag *> m_raised;  // one per segment
     std::function<void(int)> m_onSelectStep;
     std::optional<int> m_pressedTarget;
     QRectF m_pillFrom;

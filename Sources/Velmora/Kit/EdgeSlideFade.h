@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Motion.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+class QVariantAnimation;
+
+namespace velmora {
+
+// A view that enters and leaves with a slide from the trailing edge combined with a fade. It
+// takes its place in the layout at once either way: entering, the live view is drawn shifted
+// and faded until it settles; leaving, it is gone at once (no clicks, layouts close up) while its
+// picture slides out and fades above `host`.
+class EdgeSlideFade final : public QWidget {
+    Q_OBJECT
+public:
+    EdgeSlideFade(QWidget *view, QWidget *host, Motion motion);
+
+    // Shows or hides the view; moves only while it is on screen.
+    void setShown(bool shown);
+    bool isRunning() const;
+    // How the view, or its leaving picture, is drawn now: its opacity and its shift towards the
+    // trailing edge, in points.
+    qreal opacity() const;
+    qreal shift() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    class Effect;
+    void step(qreal progress);
+    void finish();
+    qreal travel() const;
+
+    QPointer<QWidget> m_view;
+    QWidget *m_host;
+    Motion m_motion;
+    Effect *m_effect;
+    QVariantAnimation *m_animation;
+    bool m_entering = true;
+    qreal m_progress = 1;
+    QPixmap m_leaving;
+    QRect m_leavingRect;
+};
+
+} // namespace velmora
