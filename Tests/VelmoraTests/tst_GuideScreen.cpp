@@ -387,6 +387,12 @@ private slots:
         track->cells().at(3)->click();
         guide.sync();
         QCOMPARE(guide.model->currentStepIndex(), 3);
+        // A segment reached with Tab runs with Return too.
+        QTest::keyClick(track->cells().at(2), Qt::Key_Return);
+        guide.sync();
+        QCOMPARE(guide.model->currentStepIndex(), 2);
+        track->cells().at(3)->click();
+        guide.sync();
 
         // The pointer over a segment shows that step in the read-out; leaving shows the position again.
         const QPoint overFifth = track->cells().at(4)->geometry().center();

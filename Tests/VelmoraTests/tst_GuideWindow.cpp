@@ -127,6 +127,40 @@ private slots:
         QCOMPARE(fixture.model->route(), AppRoute::pickApp());
     }
 
+    // Tab walks every control of the guide once, in reading order (top to bottom), each named for
+    // screen readers, and comes round to the first again.
+    void tabWalksTheGuideInReadingOrder()
+    {
+        WindowFixture fixture;
+        QWidget *window = fixture.window.get();
+        QList<QWidget *> stops;
+        for (int i = 0; i < 80; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            if (!stops.isEmpty() && focused == stops.first())
+                break;
+            QVERIFY2(!stops.contains(focused), focused->metaObject()->className());
+            stops.append(focused);
+        }
+        QVERIFY(stops.size() >= 10);
+        QVERIFY2(QApplication::focusWidget() == stops.first(), "Tab does not come round");
+        int lastTop = -1;
+        for (QWidget *stop : stops) {
+            QVERIFY2(stop->isVisible(), stop->metaObject()->className());
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(stop);
+            QVERIFY(node);
+            QVERIFY2(!node->text(QAccessible::Name).isEmpty(), stop->metaObject()->className());
+            const int top = stop->mapTo(window, QPoint()).y();
+            // Rows read left to right, so only a step upwards of more than a row is out of order.
+            QVERIFY2(top + 24 >= lastTop, qPrintable(QStringLiteral("%1 at %2 after %3")
+                                                         .arg(QString::fromLatin1(stop->metaObject()->className()))
+                                                         .arg(top)
+                                                         .arg(lastTop)));
+            lastTop = qMax(lastTop, top);
+        }
+    }
+
     // The tree holds the step's title, the read-out, the drag card's name and cue, the step-one
     // button, each segment and each footer button, all named; the completion screen its summary.
     void accessibilityTree()

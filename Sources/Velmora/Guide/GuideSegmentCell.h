@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "ChromeButton.h"
 
 namespace velmora {
 
-// One segment of the progress track as the keyboard and screen readers see it: a focusable,
-// named button over the segment's cell (with the kit's focus ring). The track draws it and takes
-// the pointer for it.
-class GuideSegmentCell final : public QAbstractButton {
+// One segment of the progress track as the keyboard and screen readers see it: one of the kit's
+// buttons (Tab, Space or Return, the focus ring) over the segment's cell. The track draws it and
+// takes the pointer for it.
+class GuideSegmentCell final : public ChromeButton {
     Q_OBJECT
 public:
     explicit GuideSegmentCell(int index, QWidget *parent = nullptr);

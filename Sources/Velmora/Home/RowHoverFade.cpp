@@ -15,8 +15,14 @@ void RowHoverFade::setHovered(const QString &appPath)
 {
     if (appPath == m_hovered)
         return;
-    if (AnimatedFlag *left = m_flags.value(m_hovered))
+    if (AnimatedFlag *left = m_flags.value(m_hovered)) {
         left->set(false);
+        // Left before its first step: it sends no change and would never be let go.
+        if (left->value() <= 0) {
+            m_flags.remove(m_hovered);
+            left->deleteLater();
+        }
+    }
     m_hovered = appPath;
     if (appPath.isEmpty())
         return;

@@ -107,9 +107,11 @@ void EdgeSlideFade::step(qreal progress)
 {
     m_progress = std::clamp(progress, 0.0, 1.0);
     const bool entering = m_entering && isRunning();
-    m_effect->setEnabled(entering);
-    if (entering)
-        m_effect->set(shift(), opacity());
+    if (m_effect) {
+        m_effect->setEnabled(entering);
+        if (entering)
+            m_effect->set(shift(), opacity());
+    }
     update();
 }
 

@@ -39,7 +39,7 @@ private:
     QPointer<QWidget> m_view;
     QWidget *m_host;
     Motion m_motion;
-    Effect *m_effect;
+    QPointer<Effect> m_effect;  // the view may be given another effect, which deletes this one
     QVariantAnimation *m_animation;
     bool m_entering = true;
     qreal m_progress = 1;

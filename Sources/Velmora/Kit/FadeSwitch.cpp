@@ -39,11 +39,6 @@ void FadeSwitch::showSecond(bool second)
     updateGeometry();
 }
 
-bool FadeSwitch::showsSecond() const
-{
-    return m_flag->isOn();
-}
-
 QWidget *FadeSwitch::shown() const
 {
     return m_flag->isOn() ? m_second : m_first;

@@ -18,7 +18,6 @@ public:
     FadeSwitch(QWidget *first, QWidget *second, Motion motion, QWidget *parent = nullptr);
 
     void showSecond(bool second);
-    bool showsSecond() const;
     // How opaque a view is drawn now: 0 when hidden, 1 when shown and at rest.
     qreal opacityOf(const QWidget *view) const;
 

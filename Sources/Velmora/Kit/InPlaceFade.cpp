@@ -59,8 +59,10 @@ void InPlaceFade::step(qreal progress)
 {
     m_progress = std::clamp(progress, 0.0, 1.0);
     // At rest no effect runs: the view draws directly.
-    m_fade->setEnabled(m_progress < 1);
-    m_fade->setOpacity(m_progress);
+    if (m_fade) {
+        m_fade->setEnabled(m_progress < 1);
+        m_fade->setOpacity(m_progress);
+    }
     update();
 }
 

@@ -36,7 +36,7 @@ private:
     QPointer<QWidget> m_view;
     QWidget *m_host;
     Motion m_motion;
-    QGraphicsOpacityEffect *m_fade;
+    QPointer<QGraphicsOpacityEffect> m_fade;  // the view may be given another effect, which deletes this one
     QVariantAnimation *m_animation;
     QPixmap m_outgoing;
     QRect m_outgoingRect;

@@ -27,6 +27,8 @@ void OneLineLabel::setText(const QString &text)
 
 void OneLineLabel::setTextFont(const QFont &font)
 {
+    if (font == m_font)
+        return;
     m_font = font;
     updateGeometry();
     update();
