@@ -76,6 +76,7 @@ JsonStateFile::JsonStateFile(QString path) : m_path(std::move(path)) {}
 std::optional<QJsonValue> JsonStateFile::read()
 {
     m_damaged = false;
+    m_lastSeen.reset();
     if (!m_leftoversRemoved) {
         m_leftoversRemoved = true;
         removeLeftoverTemporaryFiles();
@@ -93,9 +94,18 @@ std::optional<QJsonValue> JsonStateFile::read()
         m_damaged = true;
         return std::nullopt;
     }
+    m_lastSeen = file.data;
     if (document.isObject())
         return QJsonValue(document.object());
     return QJsonValue(document.array());
+}
+
+bool JsonStateFile::holdsLastSeenContent() const
+{
+    if (!m_lastSeen || m_damaged)
+        return false;
+    const RegularFileReader::Result file = RegularFileReader::read(m_path, maxBytes);
+    return file.isRead() && file.data == *m_lastSeen;
 }
 
 QByteArray JsonStateFile::encode(const QJsonValue &value)
@@ -169,9 +179,11 @@ void JsonStateFile::write(const QJsonValue &value)
     if (!file.open(QIODevice::WriteOnly))
         throw CoreError(errorDomain, 3, file.errorString());
     const QByteArray bytes = encode(value);
+    m_lastSeen.reset();
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw CoreError(errorDomain, 4, file.errorString());
     m_damaged = false;
+    m_lastSeen = bytes;
 }
 
 } // namespace velmora

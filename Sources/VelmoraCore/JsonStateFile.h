@@ -25,7 +25,11 @@ public:
     // The parsed document, or none when the file is missing (not damaged) or undecodable (damaged).
     std::optional<QJsonValue> read();
     // The store found the JSON well-formed but not of its shape.
-    void markDamaged() { m_damaged = true; }
+    void markDamaged()
+    {
+        m_damaged = true;
+        m_lastSeen.reset();
+    }
 
     // read() through the store's decoder (QJsonValue -> std::optional<State>); a document the
     // decoder refuses marks the file damaged. The empty State when nothing could be decoded.
@@ -43,6 +47,9 @@ public:
         return *std::move(state);
     }
     bool isDamaged() const { return m_damaged; }
+    // The file holds byte for byte what was last read from it and decoded, or written to it: it is
+    // whole, so a save may replace it without decoding it again.
+    bool holdsLastSeenContent() const;
 
     // Creates the folder, moves a damaged file aside, writes atomically. Throws CoreError naming
     // the file and the reason; a failed write leaves the previous file as it was.
@@ -62,6 +69,7 @@ private:
     QString m_path;
     bool m_damaged = false;
     bool m_leftoversRemoved = false;
+    std::optional<QByteArray> m_lastSeen;  // the content last read whole and decoded, or written
 };
 
 } // namespace velmora

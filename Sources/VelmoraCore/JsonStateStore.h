@@ -35,8 +35,10 @@ public:
     {
         QMutexLocker locker(&m_lock);
         // Reading first tells whether the file it replaces is damaged (also when it was damaged
-        // after the last load) and must be kept aside.
-        loadLocked();
+        // after the last load) and must be kept aside; a file still holding what was last loaded
+        // or saved is whole, and comparing its bytes spares decoding it again.
+        if (!m_file.holdsLastSeenContent())
+            loadLocked();
         writeLocked(state);
     }
 

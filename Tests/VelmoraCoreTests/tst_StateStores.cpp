@@ -354,6 +354,16 @@ void TestStateStores::everyDamageKeepsItsOwnCopy()
     QCOMPARE(readAll(path + ".damaged"), QByteArray("first damage"));
     QCOMPARE(readAll(path + ".damaged-2"), QByteArray("second damage"));
     QCOMPARE(store.load(), grants("camera:/B.app"));
+
+    // Damaged in place right after a save, at the same size and within the same tick of the
+    // clock: still told apart from what was saved, and kept.
+    store.save(grants("camera:/C.app"));
+    QByteArray third = readAll(path);
+    third[0] = 'x';
+    QVERIFY(writeAll(path, third));
+    store.save(grants("camera:/D.app"));
+    QCOMPARE(readAll(path + ".damaged-3"), third);
+    QCOMPARE(store.load(), grants("camera:/D.app"));
 }
 
 // What may stand where a state file belongs. None may block the load or be read whole; each
