@@ -1,6 +1,6 @@
 // A fixture of the simulated settings window of any content, read through the settings reader as
 // the app polls it: before any link, after a prompt for trust, and after a link to each of its
-// first panes.
+// first panes. The flags it gives are checked against a full reading of the JSON.
 #include "FuzzInput.h"
 #include "LinuxAccessibility.h"
 #include "LinuxWorkspace.h"
@@ -30,6 +30,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes = fuzz::wholeInput(data, size);
     const QString fixture = fuzz::ScratchFolder::fresh() + QStringLiteral("/settings.json");
     fuzz::ScratchFolder::write(fixture, bytes);
+
+    // Its flags, read from the top level alone, are what a full reading of the document says.
+    if (bytes.size() <= SimulatedSettingsWindow::maxFixtureBytes) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+        const bool isFixture = error.error == QJsonParseError::NoError && document.isObject();
+        const QJsonValue trusted = document.object().value(QStringLiteral("trusted"));
+        const QJsonValue running = document.object().value(QStringLiteral("running"));
+        SimulatedSettingsWindow fresh(fixture);
+        if (fresh.isTrusted() != (isFixture && (!trusted.isBool() || trusted.toBool()))
+            || fresh.isRunning() != (isFixture && running.isBool() && running.toBool()))
+            __builtin_trap();
+    }
 
     SimulatedSettingsWindow window(fixture);
     LinuxAccessibility accessibility(&window);

@@ -97,6 +97,18 @@ private slots:
         QTest::newRow("oversized") << QByteArray("{\"pad\": \"") + QByteArray(SimulatedSettingsWindow::maxFixtureBytes, 'x') + "\"}"
                                    << true << false << false;
         QTest::newRow("a named pipe is not waited on") << QByteArray("pipe") << true << false << false;
+        // Flags are read from the top level alone, as a full JSON reader would read them.
+        QTest::newRow("the last of duplicate keys") << QByteArray(R"({"trusted": true, "trusted": false})") << false << false << false;
+        QTest::newRow("a duplicate of another type") << QByteArray(R"({"trusted": false, "trusted": 0})") << false << true << true;
+        QTest::newRow("nested flags are not the fixture's")
+            << QByteArray("{\"window\": {\"trusted\": false, \"x\": [\"}\", \"\\\"\", {\"trusted\": false}]}, \"panes\": {}}")
+            << false << true << true;
+        QTest::newRow("an escaped key") << QByteArray(R"({"tr\u0075sted": false})") << false << false << false;
+        QTest::newRow("a raw tab in a string, which JSON forbids") << QByteArray("{\"trusted\": false, \"pad\": \"a\tb\"}")
+                                                                   << false << false << false;
+        QTest::newRow("deep nesting after the flag")
+            << QByteArray("{\"trusted\": false, \"deep\": ") + QByteArray(600, '[') + QByteArray(600, ']') + "}" << false << false << false;
+        QTest::newRow("malformed deep inside") << QByteArray(R"({"trusted": true, "window": {"AXRole": }})") << true << false << false;
     }
 
     void trust()

@@ -2,7 +2,9 @@
 
 #include "JsonAccessibilityElement.h"
 #include "FileStamp.h"
+#include "JsonObjectMembers.h"
 #include "RegularFileReader.h"
+#include "StrictJsonSyntax.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -24,6 +26,9 @@ const QString settingsScheme = QStringLiteral("x-apple.systempreferences");
 constexpr qint64 settledMilliseconds = 2000;
 constexpr qint64 onePollMilliseconds = 200;
 
+// Deeper text is left to Qt's reader, which has its own limit and refuses what passes it.
+constexpr int quickReadDepth = 512;
+
 std::optional<bool> explicitBool(const QJsonObject &object, const QString &key)
 {
     const QJsonValue value = object.value(key);
@@ -38,29 +43,63 @@ struct SimulatedSettingsWindow::Fixture {
     std::optional<bool> running;  // absent: running once a link launched it
     bool launchOnOpen = true;
     bool refuseLinks = false;
-    QJsonObject panes;
-    std::optional<QJsonObject> window;
+
+    // The panes and the fixed window, parsed from the text when a pane is first read: on the
+    // reading's thread, not on the one that asks for trust every second.
+    QJsonObject panes() const { return document().value(QStringLiteral("panes")).toObject(); }
+    std::optional<QJsonObject> window() const
+    {
+        const QJsonValue window = document().value(QStringLiteral("window"));
+        return window.isObject() ? std::optional<QJsonObject>(window.toObject()) : std::nullopt;
+    }
 
     // None for anything but a JSON object.
     static std::optional<Fixture> parse(const QByteArray &json)
     {
+        // Well-formed text gives its flags straight from its top level; the rest waits.
+        if (!StrictJsonSyntax::check(json)) {
+            if (const auto members = JsonObjectMembers::read(json, quickReadDepth)) {
+                Fixture fixture;
+                fixture.text = json;
+                const auto flag = [&](const char *key) { return JsonObjectMembers::lastBool(*members, key); };
+                fixture.setFlags(flag("trusted"), flag("trustOnPrompt"), flag("running"), flag("launchOnOpen"),
+                                 flag("refuseLinks"));
+                return fixture;
+            }
+        }
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(json, &error);
         if (error.error != QJsonParseError::NoError || !document.isObject())
             return std::nullopt;
         const QJsonObject root = document.object();
         Fixture fixture;
-        fixture.trusted = explicitBool(root, QStringLiteral("trusted")).value_or(fixture.trusted);
-        fixture.trustOnPrompt = explicitBool(root, QStringLiteral("trustOnPrompt")).value_or(fixture.trustOnPrompt);
-        fixture.running = explicitBool(root, QStringLiteral("running"));
-        fixture.launchOnOpen = explicitBool(root, QStringLiteral("launchOnOpen")).value_or(fixture.launchOnOpen);
-        fixture.refuseLinks = explicitBool(root, QStringLiteral("refuseLinks")).value_or(fixture.refuseLinks);
-        fixture.panes = root.value(QStringLiteral("panes")).toObject();
-        const QJsonValue window = root.value(QStringLiteral("window"));
-        if (window.isObject())
-            fixture.window = window.toObject();
+        fixture.m_document = root;
+        const auto flag = [&](const char *key) { return explicitBool(root, QString::fromLatin1(key)); };
+        fixture.setFlags(flag("trusted"), flag("trustOnPrompt"), flag("running"), flag("launchOnOpen"), flag("refuseLinks"));
         return fixture;
     }
+
+private:
+    void setFlags(std::optional<bool> trustedFlag, std::optional<bool> trustOnPromptFlag, std::optional<bool> runningFlag,
+                  std::optional<bool> launchOnOpenFlag, std::optional<bool> refuseLinksFlag)
+    {
+        trusted = trustedFlag.value_or(trusted);
+        trustOnPrompt = trustOnPromptFlag.value_or(trustOnPrompt);
+        running = runningFlag;
+        launchOnOpen = launchOnOpenFlag.value_or(launchOnOpen);
+        refuseLinks = refuseLinksFlag.value_or(refuseLinks);
+    }
+
+    // Called with the window's lock held.
+    const QJsonObject &document() const
+    {
+        if (!m_document)
+            m_document = QJsonDocument::fromJson(text).object();
+        return *m_document;
+    }
+
+    QByteArray text;
+    mutable std::optional<QJsonObject> m_document;
 };
 
 // The file as last read, and the element tree last built from it.
@@ -174,10 +213,10 @@ AccessibilityElement SimulatedSettingsWindow::applicationElement()
     m_retired.reset();
     // The front window: the fixed one, else the pane the last accepted link showed.
     QJsonArray windows;
-    if (fixture->window) {
-        windows.append(*fixture->window);
+    if (const std::optional<QJsonObject> window = fixture->window()) {
+        windows.append(*window);
     } else if (m_lastAcceptedAnchor) {
-        const QJsonValue pane = fixture->panes.value(*m_lastAcceptedAnchor);
+        const QJsonValue pane = fixture->panes().value(*m_lastAcceptedAnchor);
         if (pane.isObject())
             windows.append(pane);
     }
