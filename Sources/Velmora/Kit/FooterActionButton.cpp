@@ -29,24 +29,32 @@ void FooterActionButton::changed()
 
 void FooterActionButton::setSymbol(const QString &symbol)
 {
+    if (symbol == m_symbol)
+        return;
     m_symbol = symbol;
     changed();
 }
 
 void FooterActionButton::setKeycap(const QString &keycap)
 {
+    if (keycap == m_keycap)
+        return;
     m_keycap = keycap;
     changed();
 }
 
 void FooterActionButton::setProminent(bool prominent)
 {
+    if (prominent == m_prominent)
+        return;
     m_prominent = prominent;
     changed();
 }
 
 void FooterActionButton::setTint(std::optional<QColor> tint)
 {
+    if (tint == m_tint)
+        return;
     m_tint = tint;
     update();
 }

@@ -14,13 +14,15 @@ constexpr qreal restingHalo = 6;
 constexpr qreal dot = 5.5;
 constexpr qreal restingHaloOpacity = 0.38;
 constexpr int pulseMs = 1800;
-constexpr int tickMs = 42;
+constexpr int shortestTickMs = 42;  // at most about 24 repaints a second, where the halo moves fastest
+constexpr int lookAheadStepMs = 6;
 
-// The halo at a phase of the pulse, in steps fine enough that the next one is barely visible.
+// The halo at a phase of the pulse, in steps fine enough that the next one is barely visible: half
+// a pixel of size, a thirty-second of its fading.
 int haloFrame(qreal phase)
 {
-    const int size = qRound(Blend::mix(restingHalo, frame, phase) * 4);
-    const int fade = qRound(Blend::mix(restingHaloOpacity, 0, phase) * 64);
+    const int size = qRound(Blend::mix(restingHalo, frame, phase) * 2);
+    const int fade = qRound(Blend::mix(restingHaloOpacity, 0, phase) * 32);
     return size * 64 + fade;
 }
 } // namespace
@@ -30,28 +32,39 @@ LivePulseDot::LivePulseDot(QColor color, QWidget *parent)
 {
     setFixedSize(sizeHint());
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // A dot that pulses all day wakes the process seldom: a coarse tick of about 24 a second, and a
-    // repaint only when the halo looks different (a quarter pixel of size or a step of its fading).
-    m_ticks.setInterval(tickMs);
+    // A dot that pulses all day wakes the process seldom: only when its halo next looks different,
+    // and never sooner than a frame of a slow animation.
+    m_ticks.setSingleShot(true);
     m_ticks.setTimerType(Qt::CoarseTimer);
     connect(&m_ticks, &QTimer::timeout, this, &LivePulseDot::tick);
 }
 
 qreal LivePulseDot::phase() const
 {
+    return phaseAt(m_pulsing ? m_clock.elapsed() : 0);
+}
+
+qreal LivePulseDot::phaseAt(qint64 elapsedMs) const
+{
     if (!m_pulsing)
         return 0;
     // Grows and fades again and again, never reversing.
-    return m_curve.valueForProgress(qreal(m_clock.elapsed() % pulseMs) / pulseMs);
+    return m_curve.valueForProgress(qreal(elapsedMs % pulseMs) / pulseMs);
 }
 
 void LivePulseDot::tick()
 {
-    const int shown = haloFrame(phase());
+    const qint64 now = m_clock.elapsed();
+    const int shown = haloFrame(phaseAt(now));
     if (shown != m_shownFrame) {
         m_shownFrame = shown;
         update();
     }
+    // The first moment after the shortest tick at which the halo differs from what is shown.
+    qint64 next = now + shortestTickMs;
+    while (next < now + pulseMs && haloFrame(phaseAt(next)) == shown)
+        next += lookAheadStepMs;
+    m_ticks.start(int(next - now));
 }
 
 void LivePulseDot::setColor(const QColor &color)
@@ -72,7 +85,7 @@ void LivePulseDot::showEvent(QShowEvent *event)
         m_pulsing = true;  // once, for the life of the dot
         m_clock.start();
     }
-    m_ticks.start();
+    tick();
 }
 
 void LivePulseDot::hideEvent(QHideEvent *event)
