@@ -4,9 +4,11 @@
 // benchmark so that each tick can be measured alone. Every tick goes the whole way: the gate
 // (trust and the running check read from the fixture), the reading in the background, the
 // snapshot applied on the main thread and the screen's update. Prints the main thread's CPU time
-// per tick for a pane of 100, 300 and 1,000 rows, steady and with every switch flipping, and then
-// the whole process's CPU share and the bytes it reads while idle with the real one-second timer,
-// on the guide reading a 300-row pane and on the home screen, which reads none.
+// per tick for a pane of 100, 300 and 1,000 rows, steady and with every switch flipping (also at
+// 300 rows with every switch but the guided app's, whose own flip moves the guide between steps),
+// and then the whole process's CPU share and the bytes it reads while idle with the real one-second
+// timer, on the guide reading a 300-row pane while it waits for the app's switch (its live dot
+// pulsing), and on the home screen, which reads none.
 //
 //   build/bin/bench_poll [ticks per case] [idle seconds]     (default: 41 10)
 
@@ -22,6 +24,7 @@
 #include "SyntheticCatalogue.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,13 +41,17 @@ namespace {
 
 constexpr int appCount = 1000;
 
+// Row 0 of every pane is the guided app's.
+enum class GuidedRow { likeTheRest, staysOn, staysOff };
+
 // The Accessibility pane with `rows` rows spread over the catalogue, every other one switched on
 // (the other way round with `flipped`).
-void writeFixture(const QString &path, int rows, bool flipped)
+void writeFixture(const QString &path, int rows, bool flipped, GuidedRow guided = GuidedRow::likeTheRest)
 {
     QJsonArray rowElements;
     for (int row = 0; row < rows; ++row) {
-        const bool on = (row % 2 == 0) != flipped;
+        const bool on = row == 0 && guided != GuidedRow::likeTheRest ? guided == GuidedRow::staysOn
+                                                                      : (row % 2 == 0) != flipped;
         rowElements.append(QJsonObject{
             {"AXRole", "AXRow"},
             {"AXChildren", QJsonArray{QJsonObject{{"AXRole", "AXStaticText"}, {"AXValue", benchAppName(row * appCount / rows)}},
@@ -90,10 +97,10 @@ struct TickFigures {
 };
 
 TickFigures measureTicks(CapturedTickScheduler &scheduler, MeasuredExecutor &executor, const QString &fixture,
-                         int rows, bool flipping, int ticks)
+                         int rows, bool flipping, int ticks, GuidedRow guided = GuidedRow::likeTheRest)
 {
     bool flipped = false;
-    writeFixture(fixture, rows, flipped);
+    writeFixture(fixture, rows, flipped, guided);
     if (!flipping)
         runEventLoop(3000);  // a steady pane has not changed for a while
     scheduler.fireTick();  // the first reading of this pane (caches, marks) is not counted
@@ -105,7 +112,7 @@ TickFigures measureTicks(CapturedTickScheduler &scheduler, MeasuredExecutor &exe
     for (int round = 0; round < ticks; ++round) {
         if (flipping) {
             flipped = !flipped;
-            writeFixture(fixture, rows, flipped);
+            writeFixture(fixture, rows, flipped, guided);
         }
         const double start = threadCpuMilliseconds();
         tick.append(scheduler.fireTick());
@@ -168,13 +175,16 @@ int main(int argc, char **argv)
         model.openAppGuide(guided);
         settle(executor);
 
-        QList<std::pair<int, TickFigures>> steady, flipping;
+        QList<std::pair<int, TickFigures>> steady, flipping, othersFlipping;
         for (int rows : {100, 300, 1000}) {
             steady.append({rows, measureTicks(scheduler, executor, fixture, rows, false, ticks)});
             flipping.append({rows, measureTicks(scheduler, executor, fixture, rows, true, ticks)});
+            if (rows == 300)
+                othersFlipping.append({rows, measureTicks(scheduler, executor, fixture, rows, true, ticks, GuidedRow::staysOn)});
         }
         for (const auto &[label, cases] : {std::pair{"steady pane (nothing changes)", steady},
-                                           std::pair{"every switch flips (each tick changes every mark)", flipping}}) {
+                                           std::pair{"every switch flips (each tick changes every mark)", flipping},
+                                           std::pair{"every switch but the guided app's flips (its guide stays on its step)", othersFlipping}}) {
             printLine(QStringLiteral("== %1").arg(QString::fromLatin1(label)));
             for (const auto &[rows, figures] : cases) {
                 printFigures(QStringLiteral("%1 rows: main thread per tick").arg(rows), figures.mainThread);
@@ -201,7 +211,10 @@ int main(int argc, char **argv)
     // Idle: the application as it runs, its real timer and thread pool, nothing changing: on the
     // guide, which reads the pane every second, and on the home screen, which reads nothing.
     for (const bool onGuide : {true, false}) {
-        writeFixture(fixture, 300, false);
+        // A first visit: no marks or settings left by the cases above, the guide on its first step.
+        for (const char *folder : {"/share", "/config"})
+            QDir(home.path() + QLatin1String(folder)).removeRecursively();
+        writeFixture(fixture, 300, false, GuidedRow::staysOff);
         AppModel::Environment environment = modelEnvironment(platform, QCoreApplication::arguments());
         environment.appRoots = QStringList{root};
         AppModel model(environment);
@@ -223,12 +236,16 @@ int main(int argc, char **argv)
         const double share = (processCpuMilliseconds() - cpuStart) / (seconds * 1000) * 100;
         const double bytesPerSecond = double(processBytesRead() - bytesStart) / seconds;
         printLine(QStringLiteral("== idle on %1, 300-row pane in the fixture, nothing changing, %2 s")
-                      .arg(onGuide ? QStringLiteral("the guide") : QStringLiteral("the home screen")).arg(idleSeconds));
+                      .arg(onGuide ? QStringLiteral("the guide waiting for the app's switch (live dot pulsing)")
+                                   : QStringLiteral("the home screen"))
+                      .arg(idleSeconds));
         printTarget(QStringLiteral("whole process, percent of one core"), share, 0.3, " %");
         printLine(QStringLiteral("  %1 %2").arg(QStringLiteral("bytes read per second (/proc/self/io rchar)"), -58)
                       .arg(bytesPerSecond, 9, 'f', 0));
         if (onGuide && !model.livePaneSnapshot())
             printLine(QStringLiteral("  WRONG: the guide read no pane"));
+        if (onGuide && model.liveStatus(QStringLiteral("accessibility"), guided) != LivePermissionStatus::disabledInList)
+            printLine(QStringLiteral("  WRONG: the guide is not waiting for the app's switch"));
     }
     return 0;
 }
