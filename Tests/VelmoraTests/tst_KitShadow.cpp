@@ -39,17 +39,105 @@ private:
     QColor m_color;
 };
 
+// The shadow blur written plainly, each pass down one column at a time: what the kit's faster
+// blur must give pixel for pixel.
+QImage plainShadow(const QImage &source, const QColor &color, qreal radius)
+{
+    const qreal ratio = source.devicePixelRatio();
+    const int pad = qCeil(qMax<qreal>(0, radius) * ratio);
+    const int width = source.width() + 2 * pad;
+    const int height = source.height() + 2 * pad;
+    QImage shape(width, height, QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    QPainter(&shape).drawImage(QPoint(pad, pad), source);
+    std::vector<float> alpha(size_t(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            alpha[size_t(y) * width + x] = float(qAlpha(shape.pixel(x, y)));
+    const auto blur = [](float *values, int count, int stride, int box) {
+        std::vector<float> out(count);
+        const auto at = [&](int i) { return values[std::clamp(i, 0, count - 1) * stride]; };
+        float sum = 0;
+        for (int i = -box; i <= box; ++i)
+            sum += at(i);
+        for (int i = 0; i < count; ++i) {
+            out[i] = sum * (1.0f / float(2 * box + 1));
+            sum += at(i + box + 1) - at(i - box);
+        }
+        for (int i = 0; i < count; ++i)
+            values[i * stride] = out[i];
+    };
+    const int box = qMax(1, qRound(radius * ratio / 3));
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < height; ++y)
+            blur(alpha.data() + size_t(y) * width, width, 1, box);
+        for (int x = 0; x < width; ++x)
+            blur(alpha.data() + x, height, width, box);
+    }
+    QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float a = alpha[size_t(y) * width + x] / 255.0f * float(color.alphaF());
+            result.setPixel(x, y, qRgba(qRound(color.red() * a), qRound(color.green() * a), qRound(color.blue() * a), qRound(255 * a)));
+        }
+    result.setDevicePixelRatio(ratio);
+    return result;
+}
+
 } // namespace
 
 class KitShadowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void blurMatchesThePlainOne_data();
+    void blurMatchesThePlainOne();
     void shadowIsMadeOncePerOutline();
     void nestedShadowsDrawEachWidgetInPlace_data();
     void nestedShadowsDrawEachWidgetInPlace();
     void shadowedButtonIsDrawnOnceTheScreenFadeEnds();
 };
+
+void KitShadowTest::blurMatchesThePlainOne_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<qreal>("radius");
+    QTest::addColumn<QColor>("color");
+
+    QTest::newRow("one pixel, the smallest box") << QSize(1, 1) << 1.0 << 0.4 << QColor(0, 0, 0, 115);
+    QTest::newRow("wider than tall, box wider than the shape") << QSize(37, 3) << 1.0 << 16.0 << QColor(0, 0, 0, 255);
+    QTest::newRow("taller than wide") << QSize(5, 41) << 1.0 << 8.0 << QColor(16, 185, 129, 153);
+    QTest::newRow("an icon on a double-density screen") << QSize(128, 128) << 2.0 << 16.0 << QColor(0, 0, 0, 115);
+}
+
+void KitShadowTest::blurMatchesThePlainOne()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(qreal, radius);
+    QFETCH(QColor, color);
+
+    // A rounded shape with soft edges and a hole, so that every pass meets edges and partial alpha.
+    QImage source(size, QImage::Format_ARGB32_Premultiplied);
+    source.fill(Qt::transparent);
+    {
+        QPainter painter(&source);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(200, 120, 40, 230));
+        painter.drawRoundedRect(QRectF(QPointF(0, 0), size).adjusted(0.3, 0.3, -0.3, -0.3), size.width() / 4.0, size.height() / 4.0);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.drawEllipse(QRectF(QPointF(0, 0), size).center(), size.width() / 6.0, size.height() / 6.0);
+    }
+    source.setDevicePixelRatio(ratio);
+
+    const QImage fast = DropShadow::image(source, color, radius);
+    const QImage plain = plainShadow(source, color, radius);
+    QCOMPARE(fast.size(), plain.size());
+    QCOMPARE(fast.devicePixelRatio(), plain.devicePixelRatio());
+    QVERIFY(fast == plain);
+}
 
 void KitShadowTest::shadowIsMadeOncePerOutline()
 {

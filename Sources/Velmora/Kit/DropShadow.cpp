@@ -37,21 +37,46 @@ void outlineChanged(QWidget *widget)
 }
 
 namespace {
-// One pass of a running-sum box blur over `count` values `stride` apart.
-void boxBlur(float *values, int count, int stride, int radius, std::vector<float> &scratch)
+// One pass of a running-sum box blur along a row of `count` values.
+void blurRow(float *values, int count, int radius, std::vector<float> &scratch)
 {
     scratch.resize(count);
     const float scale = 1.0f / float(2 * radius + 1);
     float sum = 0;
-    const auto at = [&](int i) { return values[std::clamp(i, 0, count - 1) * stride]; };
+    const auto at = [&](int i) { return values[std::clamp(i, 0, count - 1)]; };
     for (int i = -radius; i <= radius; ++i)
         sum += at(i);
     for (int i = 0; i < count; ++i) {
         scratch[i] = sum * scale;
         sum += at(i + radius + 1) - at(i - radius);
     }
-    for (int i = 0; i < count; ++i)
-        values[i * stride] = scratch[i];
+    std::copy(scratch.cbegin(), scratch.cend(), values);
+}
+
+// The same pass down every column at once, row by row, so that memory is read in order: each
+// column's sums are the very ones a pass down that column alone would make.
+void blurColumns(std::vector<float> &values, int width, int height, int radius, std::vector<float> &out,
+                 std::vector<float> &sums)
+{
+    out.resize(values.size());
+    sums.assign(size_t(width), 0.0f);
+    const float scale = 1.0f / float(2 * radius + 1);
+    const auto row = [&](int y) { return values.data() + size_t(std::clamp(y, 0, height - 1)) * width; };
+    for (int y = -radius; y <= radius; ++y) {
+        const float *line = row(y);
+        for (int x = 0; x < width; ++x)
+            sums[x] += line[x];
+    }
+    for (int y = 0; y < height; ++y) {
+        float *target = out.data() + size_t(y) * width;
+        const float *entering = row(y + radius + 1);
+        const float *leaving = row(y - radius);
+        for (int x = 0; x < width; ++x) {
+            target[x] = sums[x] * scale;
+            sums[x] += entering[x] - leaving[x];
+        }
+    }
+    values.swap(out);
 }
 } // namespace
 
@@ -75,19 +100,23 @@ QImage image(const QImage &source, const QColor &color, qreal radius)
     }
     // Three box passes each way come close to a Gaussian of about half the radius.
     const int box = qMax(1, qRound(radius * ratio / 3));
-    std::vector<float> scratch;
+    std::vector<float> scratch, sums;
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < height; ++y)
-            boxBlur(alpha.data() + size_t(y) * width, width, 1, box, scratch);
-        for (int x = 0; x < width; ++x)
-            boxBlur(alpha.data() + x, height, width, box, scratch);
+            blurRow(alpha.data() + size_t(y) * width, width, box, scratch);
+        blurColumns(alpha, width, height, box, scratch, sums);
     }
     QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
+    const float opacity = float(color.alphaF());
+    const int red = color.red();
+    const int green = color.green();
+    const int blue = color.blue();
     for (int y = 0; y < height; ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(result.scanLine(y));
+        const float *values = alpha.data() + size_t(y) * width;
         for (int x = 0; x < width; ++x) {
-            const float a = alpha[size_t(y) * width + x] / 255.0f * float(color.alphaF());
-            line[x] = qRgba(qRound(color.red() * a), qRound(color.green() * a), qRound(color.blue() * a), qRound(255 * a));
+            const float a = values[x] / 255.0f * opacity;
+            line[x] = qRgba(qRound(red * a), qRound(green * a), qRound(blue * a), qRound(255 * a));
         }
     }
     result.setDevicePixelRatio(ratio);
