@@ -20,6 +20,7 @@ void OneLineLabel::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
+    m_sizeHints.reset();
     setAccessibleName(text);
     updateGeometry();
     update();
@@ -30,6 +31,7 @@ void OneLineLabel::setTextFont(const QFont &font)
     if (font == m_font)
         return;
     m_font = font;
+    m_sizeHints.reset();
     updateGeometry();
     update();
 }
@@ -48,23 +50,33 @@ void OneLineLabel::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+const OneLineLabel::SizeHints &OneLineLabel::sizeHints() const
+{
+    // Layouts ask again and again; measuring shapes the whole text each time.
+    if (!m_sizeHints) {
+        const QFontMetricsF metrics(m_font);
+        const qreal advance = metrics.horizontalAdvance(m_text);
+        const QSize full(qCeil(advance) + 1, qCeil(metrics.height()));
+        const QSize minimum(qMin(full.width(), qCeil(metrics.horizontalAdvance(QStringLiteral("\u2026")) * 2)), full.height());
+        m_sizeHints = SizeHints{full, minimum, advance};
+    }
+    return *m_sizeHints;
+}
+
 QSize OneLineLabel::sizeHint() const
 {
-    const QFontMetricsF metrics(m_font);
-    return QSize(qCeil(metrics.horizontalAdvance(m_text)) + 1, qCeil(metrics.height()));
+    return sizeHints().full;
 }
 
 QSize OneLineLabel::minimumSizeHint() const
 {
-    const QFontMetricsF metrics(m_font);
-    return QSize(qMin(sizeHint().width(), qCeil(metrics.horizontalAdvance(QStringLiteral("\u2026")) * 2)),
-                 qCeil(metrics.height()));
+    return sizeHints().minimum;
 }
 
 void OneLineLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    TextPainter::line(painter, rect(), m_text, m_font, m_color, m_alignment);
+    TextPainter::line(painter, rect(), m_text, m_font, m_color, m_alignment, sizeHints().advance);
 }
 
 } // namespace velmora

@@ -43,11 +43,12 @@ QString withLineSeparators(QString text)
 } // namespace
 
 void line(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font, const QColor &color,
-          Qt::Alignment alignment)
+          Qt::Alignment alignment, std::optional<qreal> advance)
 {
     QString single = text;
     single.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QString shown = QFontMetricsF(font).elidedText(single, Qt::ElideRight, rect.width());
+    const bool fits = advance && *advance <= rect.width() && !text.contains(QLatin1Char('\n'));
+    const QString shown = fits ? single : QFontMetricsF(font).elidedText(single, Qt::ElideRight, rect.width());
     painter.save();
     painter.setFont(font);
     painter.setPen(color);

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <optional>
 
 class QPainter;
 
@@ -12,9 +13,11 @@ namespace velmora {
 // Text drawn as text: never interpreted as markup or mnemonics.
 namespace TextPainter {
 
-// One line, elided at the end when it does not fit.
+// One line, elided at the end when it does not fit. A caller that has measured the text already
+// passes its `advance` (QFontMetricsF::horizontalAdvance in `font`): a text that fits is then
+// drawn without being measured again.
 void line(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font, const QColor &color,
-          Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+          Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, std::optional<qreal> advance = std::nullopt);
 
 // Wrapped lines, `lineSpacing` points between them; line breaks in the text are kept. With
 // `maxLines` above 0, at most that many lines show and the last one ends elided when text is left.
