@@ -26,7 +26,7 @@ const QString settingsScheme = QStringLiteral("x-apple.systempreferences");
 constexpr qint64 settledMilliseconds = 2000;
 constexpr qint64 onePollMilliseconds = 200;
 
-// Deeper text is left to Qt's reader, which has its own limit and refuses what passes it.
+// Text nested deeper goes to Qt's reader, whose own nesting limit decides whether it is a fixture.
 constexpr int quickReadDepth = 512;
 
 std::optional<bool> explicitBool(const QJsonObject &object, const QString &key)
@@ -60,7 +60,7 @@ struct SimulatedSettingsWindow::Fixture {
         if (!StrictJsonSyntax::check(json)) {
             if (const auto members = JsonObjectMembers::read(json, quickReadDepth)) {
                 Fixture fixture;
-                fixture.text = json;
+                fixture.m_text = json;
                 const auto flag = [&](const char *key) { return JsonObjectMembers::lastBool(*members, key); };
                 fixture.setFlags(flag("trusted"), flag("trustOnPrompt"), flag("running"), flag("launchOnOpen"),
                                  flag("refuseLinks"));
@@ -94,11 +94,11 @@ private:
     const QJsonObject &document() const
     {
         if (!m_document)
-            m_document = QJsonDocument::fromJson(text).object();
+            m_document = QJsonDocument::fromJson(m_text).object();
         return *m_document;
     }
 
-    QByteArray text;
+    QByteArray m_text;
     mutable std::optional<QJsonObject> m_document;
 };
 
