@@ -10,6 +10,7 @@ namespace velmora {
 
 namespace {
 constexpr int preferredWidth = 320;
+constexpr qsizetype maxRememberedHeights = 16;
 }
 
 PlainParagraph::PlainParagraph(const QString &text, const QFont &font, const QColor &color, qreal lineSpacing,
@@ -24,6 +25,7 @@ PlainParagraph::PlainParagraph(const QString &text, const QFont &font, const QCo
 
 void PlainParagraph::textChanged()
 {
+    m_heights.clear();
     updateGeometry();
     update();
 }
@@ -39,31 +41,47 @@ void PlainParagraph::setText(const QString &text)
 
 void PlainParagraph::setTextFont(const QFont &font)
 {
+    if (font == m_font)
+        return;
     m_font = font;
     textChanged();
 }
 
 void PlainParagraph::setColor(const QColor &color)
 {
+    if (color == m_color)
+        return;
     m_color = color;
     update();
 }
 
 void PlainParagraph::setLineSpacing(qreal lineSpacing)
 {
+    if (lineSpacing == m_lineSpacing)
+        return;
     m_lineSpacing = lineSpacing;
     textChanged();
 }
 
 void PlainParagraph::setMaximumLineCount(int lines)
 {
+    if (lines == m_maxLines)
+        return;
     m_maxLines = lines;
     textChanged();
 }
 
 int PlainParagraph::heightForWidth(int width) const
 {
-    return qCeil(TextPainter::paragraphHeight(m_text, m_font, width, m_lineSpacing, m_maxLines));
+    // Layouts ask for the same few widths again and again, and each answer lays the text out; a
+    // window being resized asks for many, so the answers are forgotten once there are a few.
+    if (const auto known = m_heights.constFind(width); known != m_heights.cend())
+        return *known;
+    if (m_heights.size() >= maxRememberedHeights)
+        m_heights.clear();
+    const int height = qCeil(TextPainter::paragraphHeight(m_text, m_font, width, m_lineSpacing, m_maxLines));
+    m_heights.insert(width, height);
+    return height;
 }
 
 QSize PlainParagraph::sizeHint() const

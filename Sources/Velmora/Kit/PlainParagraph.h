@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QWidget>
 
 namespace velmora {
@@ -39,6 +40,7 @@ private:
     QColor m_color;
     qreal m_lineSpacing;
     int m_maxLines = 0;
+    mutable QHash<int, int> m_heights;  // by width, until the text or its look changes
 };
 
 } // namespace velmora
