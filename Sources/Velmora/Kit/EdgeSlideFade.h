@@ -1,12 +1,8 @@
 #pragma once
 
-#include "Motion.h"
+#include "PictureTransition.h"
 
-#include <QPixmap>
 #include <QPointer>
-#include <QWidget>
-
-class QVariantAnimation;
 
 namespace velmora {
 
@@ -14,37 +10,30 @@ namespace velmora {
 // takes its place in the layout at once either way: entering, the live view is drawn shifted
 // and faded until it settles; leaving, it is gone at once (no clicks, layouts close up) while its
 // picture slides out and fades above `host`.
-class EdgeSlideFade final : public QWidget {
+class EdgeSlideFade final : public PictureTransition {
     Q_OBJECT
 public:
     EdgeSlideFade(QWidget *view, QWidget *host, Motion motion);
 
     // Shows or hides the view; moves only while it is on screen.
     void setShown(bool shown);
-    bool isRunning() const;
     // How the view, or its leaving picture, is drawn now: its opacity and its shift towards the
     // trailing edge, in points.
     qreal opacity() const;
     qreal shift() const;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void applyProgress() override;
+    qreal pictureOpacity() const override { return opacity(); }
+    qreal pictureShift() const override { return shift(); }
 
 private:
     class Effect;
-    void step(qreal progress);
-    void finish();
     qreal travel() const;
 
     QPointer<QWidget> m_view;
-    QWidget *m_host;
-    Motion m_motion;
     QPointer<Effect> m_effect;  // the view may be given another effect, which deletes this one
-    QVariantAnimation *m_animation;
     bool m_entering = true;
-    qreal m_progress = 1;
-    QPixmap m_leaving;
-    QRect m_leavingRect;
 };
 
 } // namespace velmora

@@ -1,0 +1,76 @@
+#include "PictureTransition.h"
+
+#include <QPainter>
+#include <QVariantAnimation>
+
+namespace velmora {
+
+namespace {
+
+// A widget's picture on a clear ground: unlike QWidget::grab() it leaves out the palette's
+// window colour, so a picture of transparent content fades over the bar it sits on.
+QPixmap widgetPicture(QWidget *widget)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    QPixmap picture(widget->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    widget->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
+}
+
+} // namespace
+
+PictureTransition::PictureTransition(QWidget *host, Motion motion)
+    : QWidget(host), m_host(host), m_motion(std::move(motion)), m_animation(new QVariantAnimation(this))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_animation->setStartValue(0.0);
+    m_animation->setEndValue(1.0);
+    connect(m_animation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &time) { step(m_motion.progress(time.toReal())); });
+    connect(m_animation, &QVariantAnimation::finished, this, &PictureTransition::finish);
+    hide();
+}
+
+void PictureTransition::capture(QWidget *view)
+{
+    m_picture = widgetPicture(view);
+    m_pictureRect = QRect(view->mapTo(m_host, QPoint(0, 0)), view->size());
+    setGeometry(m_host->rect());
+    show();
+    raise();
+}
+
+void PictureTransition::run()
+{
+    step(0);
+    m_animation->setDuration(durationMs());
+    m_animation->start();
+}
+
+void PictureTransition::finish()
+{
+    m_animation->stop();
+    step(1);
+    m_picture = QPixmap();
+    hide();
+}
+
+void PictureTransition::step(qreal progress)
+{
+    m_progress = std::clamp(progress, 0.0, 1.0);
+    applyProgress();
+    update();
+}
+
+void PictureTransition::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull() || !isRunning())
+        return;
+    QPainter painter(this);
+    painter.setOpacity(pictureOpacity());
+    painter.drawPixmap(m_pictureRect.translated(qRound(pictureShift()), 0), m_picture);
+}
+
+} // namespace velmora
