@@ -41,13 +41,11 @@ LivePulseDot::LivePulseDot(QColor color, QWidget *parent)
 
 qreal LivePulseDot::phase() const
 {
-    return phaseAt(m_pulsing ? m_clock.elapsed() : 0);
+    return m_pulsing ? phaseAt(m_clock.elapsed()) : 0;
 }
 
 qreal LivePulseDot::phaseAt(qint64 elapsedMs) const
 {
-    if (!m_pulsing)
-        return 0;
     // Grows and fades again and again, never reversing.
     return m_curve.valueForProgress(qreal(elapsedMs % pulseMs) / pulseMs);
 }
