@@ -101,15 +101,31 @@ void DragCardBase::paintRaisedFill(QPainter &painter, qreal opacity) const
     painter.restore();
 }
 
-void DragCardBase::paintDotGrid(QPainter &painter, qreal hovered) const
+const QImage &DragCardBase::dotGridPicture(qreal pixelRatio) const
 {
-    painter.save();
+    const QSize pixels = (QSizeF(size()) * pixelRatio).toSize();
+    if (m_dotGrid.size() == pixels && qFuzzyCompare(m_dotGrid.devicePixelRatio(), pixelRatio))
+        return m_dotGrid;
+    m_dotGrid = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_dotGrid.setDevicePixelRatio(pixelRatio);
+    m_dotGrid.fill(Qt::transparent);
+    QPainter painter(&m_dotGrid);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipPath(ShapePainter::roundedRect(rect(), cornerRadius));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(VT::white(Blend::mix(0.015, m_look.hoveredDotOpacity, hovered)));
+    painter.setBrush(Qt::white);
     for (const QRectF &dot : MicroDotGrid::dotRects(size(), 16, m_look.dotSize))
         painter.drawEllipse(dot);
+    return m_dotGrid;
+}
+
+void DragCardBase::paintDotGrid(QPainter &painter, qreal hovered) const
+{
+    // The picture's coverage times the painter's opacity is what a translucent brush would give.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : devicePixelRatioF();
+    painter.save();
+    painter.setOpacity(painter.opacity() * Blend::mix(0.015, m_look.hoveredDotOpacity, hovered));
+    painter.drawImage(QPointF(0, 0), dotGridPicture(ratio));
     painter.restore();
 }
 

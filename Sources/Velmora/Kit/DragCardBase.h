@@ -3,6 +3,7 @@
 #include "Spring.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPointF>
 #include <QWidget>
 #include <functional>
@@ -96,7 +97,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The dot grid in opaque white, clipped to the card's corners, drawn once per size and pixel
+    // ratio: a card repaints on every change of state, and a grid is a hundred ellipses.
+    const QImage &dotGridPicture(qreal pixelRatio) const;
+
     Look m_look;
+    mutable QImage m_dotGrid;
     bool m_hovering = false;
     bool m_isDragging = false;
     std::function<void()> m_onClickHint;

@@ -83,6 +83,12 @@ void AppModel::State::rebuildDerivedCaches(bool catalogueChanged)
     agentAppIDs = std::move(shelfIDs);
     if (!catalogueChanged && !shelfChanged)
         return;
+    appsByID.clear();
+    appsByID.reserve(apps.size() + agentApps.size());
+    for (const QList<InstalledApp> *list : {&apps, &agentApps})
+        for (const InstalledApp &app : *list)
+            if (const QString identity = app.id(); !appsByID.contains(identity))
+                appsByID.insert(identity, app);
     liveCandidatesStale = true;
     set(recentApps, AppCatalog::recentlyChanged(apps, recentAppsLimit), &AppModel::recentAppsChanged);
     rebuildProgressCache();

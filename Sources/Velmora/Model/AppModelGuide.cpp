@@ -29,12 +29,8 @@ bool isValidIndex(int index, qsizetype count)
 // The application's record: from the catalogue, else the shelf, else made up from its path.
 InstalledApp AppModel::State::appRecord(const QString &identity) const
 {
-    for (const QList<InstalledApp> *list : {&apps, &agentApps}) {
-        const auto found = std::find_if(list->cbegin(), list->cend(),
-                                        [&](const InstalledApp &app) { return app.id() == identity; });
-        if (found != list->cend())
-            return *found;
-    }
+    if (const auto found = appsByID.constFind(identity); found != appsByID.cend())
+        return *found;
     InstalledApp madeUp;
     madeUp.url = identity;
     madeUp.name = QFileInfo(identity).completeBaseName();

@@ -37,6 +37,9 @@ struct AppModel::State {
     AppRoute route = AppRoute::home();
     QList<InstalledApp> apps;
     QList<InstalledApp> agentApps;
+    // Every listed application by identity, the catalogue's record first: the guide asks for one
+    // on every change it shows, and each identity is a path to standardise.
+    QHash<QString, InstalledApp> appsByID;
     QList<InstalledApp> recentApps;
     AgentShelfState shelfState;
     bool isScanning = false;
