@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -15,7 +17,6 @@ constexpr qreal dot = 5.5;
 constexpr qreal restingHaloOpacity = 0.38;
 constexpr int pulseMs = 1800;
 constexpr int shortestTickMs = 42;  // at most about 24 repaints a second, where the halo moves fastest
-constexpr int lookAheadStepMs = 6;
 
 // The halo at a phase of the pulse, in steps fine enough that the next one is barely visible: half
 // a pixel of size, a thirty-second of its fading.
@@ -24,6 +25,25 @@ int haloFrame(qreal phase)
     const int size = qRound(Blend::mix(restingHalo, frame, phase) * 2);
     const int fade = qRound(Blend::mix(restingHaloOpacity, 0, phase) * 32);
     return size * 64 + fade;
+}
+
+// The halo step at every millisecond of one pulse, worked out once: a dot that pulses all day
+// looks its next change up instead of evaluating the curve again on every wake-up.
+const std::vector<int> &haloFrames()
+{
+    static const std::vector<int> frames = [] {
+        const QEasingCurve curve = Motion::easeOutCurve();
+        std::vector<int> steps(pulseMs);
+        for (int ms = 0; ms < pulseMs; ++ms)
+            steps[size_t(ms)] = haloFrame(curve.valueForProgress(qreal(ms) / pulseMs));
+        return steps;
+    }();
+    return frames;
+}
+
+int haloFrameAt(qint64 elapsedMs)
+{
+    return haloFrames()[size_t(elapsedMs % pulseMs)];
 }
 } // namespace
 
@@ -53,15 +73,15 @@ qreal LivePulseDot::phaseAt(qint64 elapsedMs) const
 void LivePulseDot::tick()
 {
     const qint64 now = m_clock.elapsed();
-    const int shown = haloFrame(phaseAt(now));
+    const int shown = haloFrameAt(now);
     if (shown != m_shownFrame) {
         m_shownFrame = shown;
         update();
     }
     // The first moment after the shortest tick at which the halo differs from what is shown.
     qint64 next = now + shortestTickMs;
-    while (next < now + pulseMs && haloFrame(phaseAt(next)) == shown)
-        next += lookAheadStepMs;
+    while (next < now + pulseMs && haloFrameAt(next) == shown)
+        ++next;
     m_ticks.start(int(next - now));
 }
 
