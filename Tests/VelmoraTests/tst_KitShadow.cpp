@@ -1,5 +1,5 @@
-#include "CachedShadowEffect.h"
 #include "DropShadow.h"
+#include "ShadowUnderlay.h"
 #include "VT.h"
 #include "VantelButton.h"
 
@@ -93,6 +93,7 @@ private slots:
     void blurMatchesThePlainOne_data();
     void blurMatchesThePlainOne();
     void shadowIsMadeOncePerOutline();
+    void shadowFollowsItsWidget();
     void nestedShadowsDrawEachWidgetInPlace_data();
     void nestedShadowsDrawEachWidgetInPlace();
     void shadowedButtonIsDrawnOnceTheScreenFadeEnds();
@@ -150,12 +151,12 @@ void KitShadowTest::shadowIsMadeOncePerOutline()
     auto *card = new Card(&window);
     card->setGeometry(50, 50, 80, 60);
     DropShadow::apply(card, QColor(255, 0, 0), 8, QPointF(0, 6));
-    auto *effect = qobject_cast<CachedShadowEffect *>(card->graphicsEffect());
-    QVERIFY(effect);
+    auto *shadow = ShadowUnderlay::of(card);
+    QVERIFY(shadow);
 
     // The shadow lies under the card's lower edge, the card itself on top of it.
     const QImage first = window.grab().toImage();
-    QCOMPARE(effect->shadowRenders(), 1);
+    QCOMPARE(shadow->shadowRenders(), 1);
     QVERIFY(qRed(first.pixel(90, 114)) > 0);
     QCOMPARE(first.pixelColor(90, 80), QColor(Qt::white));
     QCOMPARE(qRed(first.pixel(10, 10)), 0);
@@ -165,23 +166,74 @@ void KitShadowTest::shadowIsMadeOncePerOutline()
         card->dot->update();
         window.grab();
     }
-    QCOMPARE(effect->shadowRenders(), 1);
+    QCOMPARE(shadow->shadowRenders(), 1);
     QCOMPARE(window.grab().toImage(), first);
 
     // Another size, colour or outline makes it again.
     card->resize(100, 60);
     window.grab();
-    QCOMPARE(effect->shadowRenders(), 2);
+    QCOMPARE(shadow->shadowRenders(), 2);
     DropShadow::apply(card, QColor(0, 255, 0), 8, QPointF(0, 6));
     window.grab();
-    QCOMPARE(effect->shadowRenders(), 3);
+    QCOMPARE(shadow->shadowRenders(), 3);
     DropShadow::outlineChanged(card);
     window.grab();
-    QCOMPARE(effect->shadowRenders(), 4);
+    QCOMPARE(shadow->shadowRenders(), 4);
 
-    // No radius: no effect at all.
+    // No radius: no shadow at all.
     DropShadow::apply(card, QColor(0, 255, 0), 0, QPointF());
-    QVERIFY(!card->graphicsEffect());
+    QVERIFY(!ShadowUnderlay::of(card));
+    QCOMPARE(window.grab().toImage().pixel(90, 114), qRgb(0, 0, 0));
+}
+
+// The shadow goes where its widget goes: moved, hidden and shown, stacked anew, placed by a
+// layout after the shadow was given, and gone with it.
+void KitShadowTest::shadowFollowsItsWidget()
+{
+    QWidget window;
+    window.resize(300, 200);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    auto *card = new Card(nullptr);
+    DropShadow::apply(card, QColor(255, 0, 0), 8, QPointF(0, 6));
+    auto *row = new QHBoxLayout(&window);
+    row->addWidget(card);
+    row->setContentsMargins(50, 50, 170, 90);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto shadowBelow = [&] {
+        const QImage shot = window.grab().toImage();
+        return qRed(shot.pixel(card->geometry().center().x(), card->geometry().bottom() + 4)) > 0;
+    };
+    const auto redAnywhere = [&] {
+        const QImage shot = window.grab().toImage();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qRed(shot.pixel(x, y)) > 0 && qRed(shot.pixel(x, y)) != 255)
+                    return true;
+        return false;
+    };
+    QVERIFY(shadowBelow());
+
+    row->setContentsMargins(150, 20, 70, 120);
+    row->activate();
+    QVERIFY(shadowBelow());
+    QCOMPARE(window.grab().toImage().pixel(90, 114), qRgb(0, 0, 0));  // not left where it was
+
+    card->hide();
+    QVERIFY(!redAnywhere());
+    card->show();
+    QVERIFY(shadowBelow());
+
+    card->lower();
+    auto *underlay = ShadowUnderlay::of(card);
+    QVERIFY(window.children().indexOf(underlay) < window.children().indexOf(card));
+    QVERIFY(shadowBelow());
+
+    delete card;
+    QVERIFY(!redAnywhere());
 }
 
 void KitShadowTest::nestedShadowsDrawEachWidgetInPlace_data()

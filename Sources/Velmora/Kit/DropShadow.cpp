@@ -1,8 +1,7 @@
 #include "DropShadow.h"
 
-#include "CachedShadowEffect.h"
+#include "ShadowUnderlay.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QWidget>
 #include <QtMath>
@@ -14,26 +13,22 @@ namespace velmora::DropShadow {
 
 void apply(QWidget *widget, const QColor &color, qreal radius, QPointF offset)
 {
-    auto *effect = qobject_cast<CachedShadowEffect *>(widget->graphicsEffect());
     if (radius <= 0) {
-        if (effect)
-            widget->setGraphicsEffect(nullptr);
+        ShadowUnderlay::detach(widget);
         return;
     }
-    if (!effect) {
-        effect = new CachedShadowEffect(widget);
-        widget->setGraphicsEffect(effect);
-    }
-    // The effect's blur radius spans about twice a Gaussian radius.
-    effect->setBlurRadius(radius * 2);
-    effect->setColor(color);
-    effect->setOffset(offset);
+    ShadowUnderlay::attach(widget)->setShadow(color, radius, offset);
+}
+
+bool has(const QWidget *widget)
+{
+    return ShadowUnderlay::of(widget) != nullptr;
 }
 
 void outlineChanged(QWidget *widget)
 {
-    if (auto *effect = qobject_cast<CachedShadowEffect *>(widget->graphicsEffect()))
-        effect->outlineChanged();
+    if (ShadowUnderlay *underlay = ShadowUnderlay::of(widget))
+        underlay->outlineChanged();
 }
 
 namespace {

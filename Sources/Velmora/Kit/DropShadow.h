@@ -13,6 +13,7 @@ namespace velmora {
 namespace DropShadow {
 
 void apply(QWidget *widget, const QColor &color, qreal radius, QPointF offset);
+bool has(const QWidget *widget);
 // The widget's outline changed while its size did not (it shows another picture): its shadow
 // follows. Nothing happens to a widget without a shadow.
 void outlineChanged(QWidget *widget);

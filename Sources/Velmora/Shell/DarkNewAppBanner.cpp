@@ -16,7 +16,6 @@
 #include "VT.h"
 
 #include <QFontMetricsF>
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -130,12 +129,16 @@ void DarkNewAppBanner::applyShadow()
 
 void DarkNewAppBanner::setOpacity(qreal opacity)
 {
-    // A widget carries one graphics effect: the fade while moving, the shadow at rest.
+    // The fade while moving, the shadow at rest: a shadow at full strength under a fading banner
+    // would outlast it.
     if (opacity >= 1) {
-        if (!qobject_cast<QGraphicsDropShadowEffect *>(graphicsEffect()))
+        if (graphicsEffect())
+            setGraphicsEffect(nullptr);
+        if (!DropShadow::has(this))
             applyShadow();
         return;
     }
+    DropShadow::apply(this, {}, 0, {});
     auto *fade = qobject_cast<QGraphicsOpacityEffect *>(graphicsEffect());
     if (!fade) {
         fade = new QGraphicsOpacityEffect(this);
