@@ -292,6 +292,37 @@ private slots:
         QCOMPARE(describe(read(windows)), expected);
     }
 
+    // A reading kept for the next is used only while it still holds: same application element
+    // of a tree that never changes, same configuration.
+    void readingIsKeptWhileTheTreeCannotHaveChanged()
+    {
+        FakeAccessibility accessibility;
+        accessibility.setElementsNeverChange(true);
+        accessibility.setSettingsWindows(paneWithRows(accessibilityTitle, {appRow("Alpha", true)}));
+        RecordingWorkspace workspace;
+        workspace.setSystemSettingsRunning(true);
+        SystemSettingsReader::ReadingMemo memo;
+        const auto readNow = [&](quint64 generation) {
+            const int before = accessibility.attributeReads();
+            const QString seen = describe(SystemSettingsReader::readCurrentPane(accessibility, workspace, std::nullopt,
+                                                                                generation, memo));
+            return std::pair{seen, accessibility.attributeReads() > before};
+        };
+        const QString alpha = QStringLiteral("Accessibility|accessibility|[Alpha=1]");
+        QCOMPARE(readNow(1), std::pair(alpha, true));
+        QCOMPARE(readNow(1), std::pair(alpha, false));
+        QCOMPARE(readNow(2), std::pair(alpha, true));  // another configuration
+        accessibility.setSettingsWindows(paneWithRows(accessibilityTitle, {appRow("Alpha", false)}));
+        QCOMPARE(readNow(2), std::pair(QStringLiteral("Accessibility|accessibility|[Alpha=0]"), true));
+        accessibility.setTrusted(false);
+        QCOMPARE(readNow(2), std::pair(QStringLiteral("none"), false));
+        accessibility.setTrusted(true);
+        // A live tree is walked every time.
+        accessibility.setElementsNeverChange(false);
+        QCOMPARE(readNow(2).second, true);
+        QCOMPARE(readNow(2).second, true);
+    }
+
     void readCurrentPaneUsesConfigurationTitles()
     {
         PresetConfig config;

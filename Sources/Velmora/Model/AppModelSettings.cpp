@@ -349,8 +349,9 @@ void AppModel::pollSystemSettingsNow()
     d->isPollingSystemSettings = true;
     d->executor().startTask(
         this, Executor::Priority::Utility,
-        [accessibility = d->env.accessibility, config = d->config] {
-            return SystemSettingsReader::readCurrentPane(*accessibility, config);
+        [accessibility = d->env.accessibility, config = d->config, generation = d->configGeneration,
+         memo = d->paneReadingMemo] {
+            return SystemSettingsReader::readCurrentPane(*accessibility, config, generation, *memo);
         },
         [this](std::optional<LivePaneSnapshot> snapshot) {
             State::Batch batch(*d);

@@ -10,6 +10,7 @@
 #include "ScheduledWork.h"
 #include "Executor.h"
 #include "Scheduler.h"
+#include "SystemSettingsReader.h"
 
 #include <QHash>
 #include <QMap>
@@ -97,6 +98,9 @@ struct AppModel::State {
         std::optional<QString> name;  // none for an inspected app whose inspection is gone
     };
     QList<LiveCandidate> liveCandidates;
+    // The last pane reading, for the next (readings run one at a time, on the pool).
+    std::shared_ptr<SystemSettingsReader::ReadingMemo> paneReadingMemo =
+        std::make_shared<SystemSettingsReader::ReadingMemo>();
     bool liveCandidatesStale = true;
     quint64 liveCandidatesVersion = 0;  // counts the rebuilds of liveCandidates
     // The candidates by each of their normalised names, for the liveCandidates of this version.

@@ -240,30 +240,21 @@ const QSet<QString> &sidebarDescriptions()
     return descriptions;
 }
 
-std::optional<LivePaneSnapshot> readCurrentPane(Accessibility &accessibility, const std::optional<PresetConfig> &config)
+namespace {
+
+std::optional<qint64> settingsProcess(Workspace &workspace)
 {
-    return readCurrentPane(accessibility, Workspace::shared(), config);
+    const QString settingsBundleID = SystemSettingsLinks::systemSettingsBundleID();
+    for (const RunningApplication &application : workspace.runningApplications()) {
+        if (application.bundleIdentifier == settingsBundleID)
+            return application.processIdentifier;
+    }
+    return std::nullopt;
 }
 
-std::optional<LivePaneSnapshot> readCurrentPane(Accessibility &accessibility, Workspace &workspace,
+std::optional<LivePaneSnapshot> readApplication(WindowWalker &walker, const AccessibilityElement &application,
                                                 const std::optional<PresetConfig> &config)
 {
-    if (!accessibility.isProcessTrusted())
-        return std::nullopt;
-
-    const QString settingsBundleID = SystemSettingsLinks::systemSettingsBundleID();
-    std::optional<qint64> processIdentifier;
-    for (const RunningApplication &application : workspace.runningApplications()) {
-        if (application.bundleIdentifier == settingsBundleID) {
-            processIdentifier = application.processIdentifier;
-            break;
-        }
-    }
-    if (!processIdentifier)
-        return std::nullopt;
-
-    WindowWalker walker(accessibility);
-    const AccessibilityElement application = accessibility.applicationElement(*processIdentifier);
     const auto windows = walker.axArray(application, QStringLiteral("AXWindows"));
     if (!windows || windows->isEmpty())
         return std::nullopt;
@@ -288,6 +279,54 @@ std::optional<LivePaneSnapshot> readCurrentPane(Accessibility &accessibility, Wo
     if (!namedSwitches.isEmpty())
         snapshot.sections.append(namedSwitches);
     return snapshot;
+}
+
+std::optional<LivePaneSnapshot> read(Accessibility &accessibility, Workspace &workspace,
+                                     const std::optional<PresetConfig> &config, quint64 configGeneration,
+                                     ReadingMemo *memo)
+{
+    if (!accessibility.isProcessTrusted())
+        return std::nullopt;
+    const std::optional<qint64> processIdentifier = settingsProcess(workspace);
+    if (!processIdentifier)
+        return std::nullopt;
+
+    WindowWalker walker(accessibility);
+    const AccessibilityElement application = accessibility.applicationElement(*processIdentifier);
+    const bool remembered = memo && accessibility.elementsNeverChange() && !application.isNull();
+    if (remembered && memo->application == application && memo->processIdentifier == *processIdentifier
+        && memo->configGeneration == configGeneration)
+        return memo->snapshot;
+    std::optional<LivePaneSnapshot> snapshot = readApplication(walker, application, config);
+    if (memo)
+        *memo = remembered ? ReadingMemo{application, *processIdentifier, configGeneration, snapshot} : ReadingMemo{};
+    return snapshot;
+}
+
+} // namespace
+
+std::optional<LivePaneSnapshot> readCurrentPane(Accessibility &accessibility, const std::optional<PresetConfig> &config)
+{
+    return read(accessibility, Workspace::shared(), config, 0, nullptr);
+}
+
+std::optional<LivePaneSnapshot> readCurrentPane(Accessibility &accessibility, Workspace &workspace,
+                                                const std::optional<PresetConfig> &config)
+{
+    return read(accessibility, workspace, config, 0, nullptr);
+}
+
+std::optional<LivePaneSnapshot> readCurrentPane(Accessibility &accessibility, const std::optional<PresetConfig> &config,
+                                                quint64 configGeneration, ReadingMemo &memo)
+{
+    return read(accessibility, Workspace::shared(), config, configGeneration, &memo);
+}
+
+std::optional<LivePaneSnapshot> readCurrentPane(Accessibility &accessibility, Workspace &workspace,
+                                                const std::optional<PresetConfig> &config, quint64 configGeneration,
+                                                ReadingMemo &memo)
+{
+    return read(accessibility, workspace, config, configGeneration, &memo);
 }
 
 } // namespace velmora::SystemSettingsReader

@@ -25,6 +25,10 @@ public:
     virtual AccessibilityElement applicationElement(qint64 processIdentifier) = 0;
     // One attribute of an element; a failed read is an absent value, never an error.
     virtual AccessibilityValue attribute(const AccessibilityElement &element, const QString &name) = 0;
+    // True when an element's attributes never change once it is given (a tree read whole): what
+    // was read from an element then holds for as long as that element is kept. A live tree
+    // answers false.
+    virtual bool elementsNeverChange() const { return false; }
 };
 
 } // namespace velmora

@@ -17,6 +17,8 @@ public:
     bool requestTrust(bool prompt) override;
     AccessibilityElement applicationElement(qint64 processIdentifier) override;
     AccessibilityValue attribute(const AccessibilityElement &element, const QString &name) override;
+    // The simulated window's tree is read whole; a changed fixture gives a new application element.
+    bool elementsNeverChange() const override { return true; }
 
 private:
     SimulatedSettingsWindow *const m_simulated;

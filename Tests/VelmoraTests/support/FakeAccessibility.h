@@ -29,11 +29,14 @@ public:
     // The same from JSON text (an array of window objects); false when it is not one.
     bool setSettingsWindowsJson(const QByteArray &json);
     void removeApplication(qint64 processIdentifier);
+    // Whether it says its elements never change (a live tree, by default, does not).
+    void setElementsNeverChange(bool never) { m_elementsNeverChange = never; }
 
     bool isProcessTrusted() override;
     bool requestTrust(bool prompt) override;
     AccessibilityElement applicationElement(qint64 processIdentifier) override;
     AccessibilityValue attribute(const AccessibilityElement &element, const QString &name) override;
+    bool elementsNeverChange() const override { return m_elementsNeverChange; }
 
     int trustRequests() const;
     int promptedTrustRequests() const;
@@ -43,6 +46,7 @@ private:
     mutable QMutex m_mutex;
     bool m_trusted = true;
     bool m_trustOnPrompt = true;
+    bool m_elementsNeverChange = false;
     QHash<qint64, AccessibilityElement> m_applications;
     int m_trustRequests = 0;
     int m_promptedTrustRequests = 0;
