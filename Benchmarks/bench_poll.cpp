@@ -8,7 +8,9 @@
 // 300 rows with every switch but the guided app's, whose own flip moves the guide between steps),
 // and then the whole process's CPU share and the bytes it reads while idle with the real one-second
 // timer, on the guide reading a 300-row pane while it waits for the app's switch (its live dot
-// pulsing), and on the home screen, which reads none.
+// pulsing), and on the home screen, which reads none; then, as the idle guide's yardstick, the
+// same live dot alone in a bare window of the same size: what a pulse drawn by this process costs
+// here, whatever else the window holds.
 //
 //   build/bin/bench_poll [ticks per case] [idle seconds]     (default: 41 10)
 
@@ -18,10 +20,12 @@
 #include "BenchHome.h"
 #include "CapturedTickScheduler.h"
 #include "LinuxPlatform.h"
+#include "LivePulseDot.h"
 #include "MainWindow.h"
 #include "MeasuredExecutor.h"
 #include "ModelEnvironment.h"
 #include "SyntheticCatalogue.h"
+#include "VT.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,6 +91,23 @@ void runEventLoop(int milliseconds)
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+struct IdleFigures {
+    double share = 0;           // percent of one core, the whole process
+    double bytesPerSecond = 0;  // read from files
+};
+
+// The event loop left alone for `seconds`.
+IdleFigures idleFor(int seconds)
+{
+    const double cpuStart = processCpuMilliseconds();
+    const qint64 bytesStart = processBytesRead();
+    const double wallStart = wallMilliseconds();
+    runEventLoop(seconds * 1000);
+    const double elapsed = (wallMilliseconds() - wallStart) / 1000;
+    return {(processCpuMilliseconds() - cpuStart) / (elapsed * 1000) * 100,
+            double(processBytesRead() - bytesStart) / elapsed};
 }
 
 struct TickFigures {
@@ -210,6 +231,7 @@ int main(int argc, char **argv)
 
     // Idle: the application as it runs, its real timer and thread pool, nothing changing: on the
     // guide, which reads the pane every second, and on the home screen, which reads nothing.
+    double guideShare = 0;
     for (const bool onGuide : {true, false}) {
         // A first visit: no marks or settings left by the cases above, the guide on its first step.
         for (const char *folder : {"/share", "/config"})
@@ -228,24 +250,33 @@ int main(int argc, char **argv)
         // passing the point after which a stamp alone tells its edits apart.
         runEventLoop(3000);
 
-        const double cpuStart = processCpuMilliseconds();
-        const qint64 bytesStart = processBytesRead();
-        const double wallStart = wallMilliseconds();
-        runEventLoop(idleSeconds * 1000);
-        const double seconds = (wallMilliseconds() - wallStart) / 1000;
-        const double share = (processCpuMilliseconds() - cpuStart) / (seconds * 1000) * 100;
-        const double bytesPerSecond = double(processBytesRead() - bytesStart) / seconds;
+        const IdleFigures idle = idleFor(idleSeconds);
+        if (onGuide)
+            guideShare = idle.share;
         printLine(QStringLiteral("== idle on %1, 300-row pane in the fixture, nothing changing, %2 s")
                       .arg(onGuide ? QStringLiteral("the guide waiting for the app's switch (live dot pulsing)")
                                    : QStringLiteral("the home screen"))
                       .arg(idleSeconds));
-        printTarget(QStringLiteral("whole process, percent of one core"), share, 0.3, " %");
+        printTarget(QStringLiteral("whole process, percent of one core"), idle.share, 0.3, " %");
         printLine(QStringLiteral("  %1 %2").arg(QStringLiteral("bytes read per second (/proc/self/io rchar)"), -58)
-                      .arg(bytesPerSecond, 9, 'f', 0));
+                      .arg(idle.bytesPerSecond, 9, 'f', 0));
         if (onGuide && !model.livePaneSnapshot())
             printLine(QStringLiteral("  WRONG: the guide read no pane"));
         if (onGuide && model.liveStatus(QStringLiteral("accessibility"), guided) != LivePermissionStatus::disabledInList)
             printLine(QStringLiteral("  WRONG: the guide is not waiting for the app's switch"));
+    }
+    {
+        QWidget bare;
+        bare.resize(MainWindow::defaultWidth, MainWindow::defaultHeight);
+        (new LivePulseDot(VT::emerald(), &bare))->move(40, 40);
+        bare.show();
+        runEventLoop(3000);
+        const IdleFigures idle = idleFor(idleSeconds);
+        printLine(QStringLiteral("== yardstick: the same live dot alone in a bare window of the same size, %1 s").arg(idleSeconds));
+        printLine(QStringLiteral("  %1 %2 %").arg(QStringLiteral("whole process, percent of one core"), -58)
+                      .arg(idle.share, 9, 'f', 3));
+        printLine(QStringLiteral("  %1 %2 %").arg(QStringLiteral("the waiting guide's idle above it"), -58)
+                      .arg(guideShare - idle.share, 9, 'f', 3));
     }
     return 0;
 }
