@@ -34,12 +34,20 @@ public:
     void save(const State &state)
     {
         QMutexLocker locker(&m_lock);
-        // Reading first tells whether the file it replaces is damaged (also when it was damaged
-        // after the last load) and must be kept aside; a file still holding what was last loaded
-        // or saved is whole, and comparing its bytes spares decoding it again.
-        if (!m_file.holdsLastSeenContent())
-            loadLocked();
-        writeLocked(state);
+        saveLocked(state);
+    }
+
+    // Saves made from several threads, numbered in the order their states were made: one whose
+    // number is below that of a save already made is dropped, so an older state never replaces a
+    // newer one. Answers whether it wrote; throws as save() does.
+    bool saveInOrder(const State &state, quint64 order)
+    {
+        QMutexLocker locker(&m_lock);
+        if (order < m_lastOrder)
+            return false;
+        m_lastOrder = order;
+        saveLocked(state);
+        return true;
     }
 
 protected:
@@ -55,7 +63,18 @@ protected:
     void writeLocked(const State &state) { m_file.write(m_encode(state)); }
 
 private:
+    void saveLocked(const State &state)
+    {
+        // Reading first tells whether the file it replaces is damaged (also when it was damaged
+        // after the last load) and must be kept aside; a file still holding what was last loaded
+        // or saved is whole, and comparing its bytes spares decoding it again.
+        if (!m_file.holdsLastSeenContent())
+            loadLocked();
+        writeLocked(state);
+    }
+
     const QString m_fileURL;
+    quint64 m_lastOrder = 0;  // guarded by m_lock
     QMutex m_lock;
     JsonStateFile m_file;
     Decode m_decode;

@@ -446,6 +446,46 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
+    // A reading's marks are saved off the main thread: an older save never replaces a person's
+    // later edit, and a failed one is shown once it has ended.
+    void readingsAreSavedInTheBackgroundInOrder()
+    {
+        ModelHarness harness;
+        const QString notes = harness.makeApp(QStringLiteral("Notes"));
+        AppModel &model = harness.startScanned();
+        harness.platform.workspace.setSystemSettingsRunning(true);
+        harness.platform.accessibility.setSettingsWindows(
+            QJsonArray{settingsWindowJson(QStringLiteral("Accessibility"), {{"Notes:on"}})});
+        model.pollSystemSettingsNow();
+        harness.platform.executor.runBackgroundJobs();   // the reading
+        harness.platform.executor.runMainThreadWork();   // applied: its save is queued
+        QVERIFY(model.grants().isMarked(QStringLiteral("accessibility"), notes));
+        QCOMPARE(harness.platform.executor.pendingBackgroundJobs(), 1);
+
+        model.markGranted(QStringLiteral("camera"), {notes});  // saved at once
+        harness.settle();                                      // the older save comes after it
+        const GrantLogState saved = GrantLogStore(harness.grantsFile()).load();
+        QVERIFY(saved.isMarked(QStringLiteral("camera"), notes));
+        QVERIFY(saved.isMarked(QStringLiteral("accessibility"), notes));
+        QCOMPARE(model.configWarning(), std::nullopt);
+
+        // A reading whose save fails: shown when the save has ended, the marks kept in memory.
+        QVERIFY(QFile::remove(harness.grantsFile()));
+        QVERIFY(QDir(QFileInfo(harness.grantsFile()).path()).removeRecursively());
+        QFile blocker(QFileInfo(harness.grantsFile()).path());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        harness.platform.accessibility.setSettingsWindows(
+            QJsonArray{settingsWindowJson(QStringLiteral("Accessibility"), {{"Notes:off"}})});
+        model.pollSystemSettingsNow();
+        harness.platform.executor.runBackgroundJobs();
+        harness.platform.executor.runMainThreadWork();
+        QVERIFY(!model.grants().isMarked(QStringLiteral("accessibility"), notes));
+        QCOMPARE(model.configWarning(), std::nullopt);
+        harness.settle();
+        QVERIFY(model.configWarning() && model.configWarning()->contains(harness.grantsFile()));
+        QVERIFY(model.statusBanner() && model.statusBanner()->contains(harness.grantsFile()));
+    }
+
     void liveStateQueries()
     {
         ModelHarness harness;

@@ -110,19 +110,20 @@ void AppModel::State::saveStateFile(StateFile file)
     std::optional<QString> firstFailure;
     const auto attempt = [&](StateFile which) {
         const QString path = pathOf(which);
+        std::optional<QString> failure;
         try {
-            if (which == StateFile::shelf)
+            if (which == StateFile::shelf) {
                 shelfStore->save(shelfState);
-            else
-                grantStore->save(grants);
-            changed |= saveFailures.remove(path) > 0;
+            } else {
+                grantOutcomeOrder = ++grantSaveOrder;
+                grantStore->saveInOrder(grants, grantSaveOrder);
+            }
         } catch (const CoreError &error) {
-            const QString text = t(QStringLiteral("status.saveFailed"), {path, error.description()});
-            changed |= saveFailures.value(path) != text;
-            saveFailures.insert(path, text);
+            failure = t(QStringLiteral("status.saveFailed"), {path, error.description()});
             if (!firstFailure)
-                firstFailure = text;
+                firstFailure = failure;
         }
+        changed |= noteSaveOutcome(path, failure);
     };
     attempt(file);
     const StateFile other = file == StateFile::shelf ? StateFile::grants : StateFile::shelf;
@@ -132,6 +133,46 @@ void AppModel::State::saveStateFile(StateFile file)
         publishConfigWarning();
     if (firstFailure)
         flashStatus(*firstFailure);   // the file this change was for comes first
+}
+
+bool AppModel::State::noteSaveOutcome(const QString &path, const std::optional<QString> &failure)
+{
+    if (!failure)
+        return saveFailures.remove(path) > 0;
+    const bool changed = saveFailures.value(path) != *failure;
+    saveFailures.insert(path, *failure);
+    return changed;
+}
+
+void AppModel::State::saveGrantsInBackground()
+{
+    // A shelf whose last save failed is tried again with every change, as saveStateFile does.
+    if (saveFailures.contains(shelfStore->fileURL()))
+        saveStateFile(StateFile::shelf);
+    const quint64 order = ++grantSaveOrder;
+    executor().startTask(
+        model, Executor::Priority::Utility,
+        [store = grantStore, state = grants, order]() -> std::optional<QString> {
+            try {
+                store->saveInOrder(state, order);
+                return std::nullopt;
+            } catch (const CoreError &error) {
+                return error.description();
+            }
+        },
+        [this, order](std::optional<QString> error) {
+            // A later save's outcome, already taken, tells more about the file than this one.
+            if (order < grantOutcomeOrder)
+                return;
+            grantOutcomeOrder = order;
+            const QString path = grantStore->fileURL();
+            const std::optional<QString> failure =
+                error ? std::optional<QString>(t(QStringLiteral("status.saveFailed"), {path, *error})) : std::nullopt;
+            if (noteSaveOutcome(path, failure))
+                publishConfigWarning();
+            if (failure)
+                flashStatus(*failure);
+        });
 }
 
 // --- Start-up
@@ -152,7 +193,7 @@ AppModel::AppModel(Environment environment, QObject *parent)
     // 2. The state files; nothing is read yet.
     const QString supportDirectory = PresetStore::appSupportDirectory();
     d->shelfStore = std::make_unique<AgentShelfStore>(supportDirectory + QStringLiteral("/agent-shelf.json"));
-    d->grantStore = std::make_unique<GrantLogStore>(supportDirectory + QStringLiteral("/grants.json"));
+    d->grantStore = std::make_shared<GrantLogStore>(supportDirectory + QStringLiteral("/grants.json"));
 
     // 3. The saved language, 4. overridden for this run by "--lang".
     d->languagePreference = LanguagePreference::load(*UserDefaults::standard());

@@ -69,11 +69,15 @@ std::optional<PermissionDefinition> AppModel::State::definition(const QString &p
     return config ? config->permission(permissionID) : std::nullopt;
 }
 
-void AppModel::State::commitGrants(GrantLogState edited, const std::optional<QSet<QString>> &changedApps)
+void AppModel::State::commitGrants(GrantLogState edited, const std::optional<QSet<QString>> &changedApps,
+                                   SaveTiming timing)
 {
     set(grants, std::move(edited), &AppModel::grantsChanged);
     // A failed save is shown and keeps the marks in memory; the next change writes them.
-    saveStateFile(StateFile::grants);
+    if (timing == SaveTiming::inBackground)
+        saveGrantsInBackground();
+    else
+        saveStateFile(StateFile::grants);
     if (changedApps)
         recountProgress(*changedApps);
     else

@@ -195,7 +195,7 @@ void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &s
 
     // One save per reading, however many marks it changed; only their apps' progress is recounted.
     if (!changedApps.isEmpty())
-        commitGrants(std::move(working), changedApps);
+        commitGrants(std::move(working), changedApps, SaveTiming::inBackground);
     lastAppliedReading = AppliedReading{grants, liveCandidatesVersion, configGeneration};
 }
 

@@ -82,7 +82,11 @@ struct AppModel::State {
     quint64 configGeneration = 0;
     StepTransitionDirection stepTransitionDirection;
     std::unique_ptr<AgentShelfStore> shelfStore;
-    std::unique_ptr<GrantLogStore> grantStore;
+    std::shared_ptr<GrantLogStore> grantStore;  // shared with the saves made in the background
+    // Numbers the saves of the marks in the order their states were made, and the last whose
+    // outcome was taken: a save in the background may end after a later one made at once.
+    quint64 grantSaveOrder = 0;
+    quint64 grantOutcomeOrder = 0;
     // The warning of the last configuration load or copy, and the text of each state file whose
     // last save failed (by path); `configWarning` shows them all, a failure until its file saves.
     std::optional<QString> configLoadWarning;
@@ -182,6 +186,12 @@ struct AppModel::State {
     // memory for the next try.
     enum class StateFile { shelf, grants };
     void saveStateFile(StateFile file);
+    // The marks saved off the main thread, for the readings of the settings window that change
+    // them every second: a failure is shown as above, once the save has ended.
+    void saveGrantsInBackground();
+    // Takes how one save of `path` ended (the failure's text, or none); answers whether the list
+    // of failures changed.
+    bool noteSaveOutcome(const QString &path, const std::optional<QString> &failure);
 
     // Catalogue (AppModelCatalog.cpp).
     // The shelf, the recent list and the progress counts, from the catalogue, the configuration,
@@ -214,8 +224,11 @@ struct AppModel::State {
     const QStringList &expectedIDs(const QString &identity, const InstalledApp &app, quint64 pass);
     quint64 progressPass = 0;
     // Publishes the edited marks, saves them and recounts the progress: of `changedApps` only,
-    // when the edit is known to touch only their marks.
-    void commitGrants(GrantLogState edited, const std::optional<QSet<QString>> &changedApps = std::nullopt);
+    // when the edit is known to touch only their marks. A person's own edit is saved at once; one
+    // read from the settings window is saved in the background.
+    enum class SaveTiming { now, inBackground };
+    void commitGrants(GrantLogState edited, const std::optional<QSet<QString>> &changedApps = std::nullopt,
+                      SaveTiming timing = SaveTiming::now);
     // The progress counts of these apps again, their expectations unchanged (only marks moved).
     void recountProgress(const QSet<QString> &identities);
     void openAppGuide(const QString &appPath, const AnimationHint &animation);
