@@ -2,9 +2,9 @@
 
 #include "Keycap.h"
 #include "SymbolIcon.h"
+#include "TextAdvance.h"
 #include "TextPainter.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 namespace velmora {
@@ -32,10 +32,8 @@ QSizeF ContentRow::sizeOf(const Part &part) const
     switch (part.kind) {
     case Kind::Symbol:
         return QSizeF(part.points, part.points);
-    case Kind::Text: {
-        const QFontMetricsF metrics(part.font);
-        return QSizeF(metrics.horizontalAdvance(part.value), metrics.height());
-    }
+    case Kind::Text:
+        return QSizeF(TextAdvance::width(part.font, part.value), TextAdvance::height(part.font));
     case Kind::Keycap:
         return Keycap::sizeFor(part.value);
     }
@@ -73,7 +71,8 @@ void ContentRow::paint(QPainter &painter, const QRectF &rect) const
             break;
         case Kind::Text:
             // A little slack so rounding never elides a text that was measured to fit.
-            TextPainter::line(painter, box.adjusted(0, 0, 1, 0), part.value, part.font, part.color);
+            TextPainter::line(painter, box.adjusted(0, 0, 1, 0), part.value, part.font, part.color,
+                              Qt::AlignLeft | Qt::AlignVCenter, size.width());
             break;
         case Kind::Keycap:
             Keycap::paint(painter, box, part.value);

@@ -3,9 +3,9 @@
 #include "AppLanguageEnvironment.h"
 #include "KitFont.h"
 #include "ShapePainter.h"
+#include "TextAdvance.h"
 #include "VT.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
 
@@ -39,8 +39,8 @@ QFont Keycap::font()
 
 QSizeF Keycap::sizeFor(const QString &text)
 {
-    const QFontMetricsF metrics(font());
-    return QSizeF(metrics.horizontalAdvance(text) + 2 * horizontalInset, metrics.height() + 2 * verticalInset);
+    const QFont shown = font();
+    return QSizeF(TextAdvance::width(shown, text) + 2 * horizontalInset, TextAdvance::height(shown) + 2 * verticalInset);
 }
 
 QSize Keycap::sizeHint() const

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace velmora {
+
+// The advance of one line of text in a font and the font's line height, as QFontMetricsF gives
+// them, remembered for the texts drawn again and again: a footer button measures its row on every
+// repaint, and measuring shapes the text anew each time. Main thread only.
+namespace TextAdvance {
+
+qreal width(const QFont &font, const QString &text);
+qreal height(const QFont &font);
+
+} // namespace TextAdvance
+} // namespace velmora
