@@ -145,22 +145,25 @@ void AppModel::State::adoptExpectations(Expectations expectations, quint64 gener
 
 namespace {
 
-// Each permission's marks as one set, rather than a search of its list per application.
+// The marked permission ids of each application: one lookup of its (long) path per count,
+// rather than one per expected permission.
 class MarkLookup {
 public:
     explicit MarkLookup(const GrantLogState &grants)
     {
         for (auto it = grants.byPermission.cbegin(); it != grants.byPermission.cend(); ++it)
-            m_marked.insert(it.key(), grants.markedPaths(it.key()));
+            for (const QString &path : it.value())
+                m_byApp[path].insert(it.key());
     }
-    bool isMarked(const QString &id, const QString &identity) const
+    const QSet<QString> &markedFor(const QString &identity) const
     {
-        const auto marked = m_marked.constFind(id);
-        return marked != m_marked.cend() && marked->contains(identity);
+        static const QSet<QString> none;
+        const auto marked = m_byApp.constFind(identity);
+        return marked == m_byApp.cend() ? none : *marked;
     }
 
 private:
-    QHash<QString, QSet<QString>> m_marked;
+    QHash<QString, QSet<QString>> m_byApp;
 };
 
 // The marked share of the expected ids, and of the extra ones the guide added that the
@@ -168,14 +171,15 @@ private:
 AppModel::ProgressSummary countProgress(const QString &identity, const QStringList &expected, const MarkLookup &marks,
                                         const QStringList &extras, const PresetConfig &config)
 {
+    const QSet<QString> &marked = marks.markedFor(identity);
     AppModel::ProgressSummary summary{0, int(expected.size())};
     for (const QString &id : expected)
-        summary.done += marks.isMarked(id, identity) ? 1 : 0;
+        summary.done += marked.contains(id) ? 1 : 0;
     for (const QString &extra : extras) {
         if (expected.contains(extra) || !config.findPermission(extra))
             continue;
         ++summary.total;
-        summary.done += marks.isMarked(extra, identity) ? 1 : 0;
+        summary.done += marked.contains(extra) ? 1 : 0;
     }
     return summary;
 }
