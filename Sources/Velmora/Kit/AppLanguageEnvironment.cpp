@@ -3,14 +3,28 @@
 #include "L10n.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QPointer>
 #include <QEvent>
-#include <QVariant>
 #include <QWidget>
 
 namespace velmora::AppLanguageEnvironment {
 
 namespace {
-constexpr auto propertyName = "velmoraAppLanguage";
+// The roots that carry a language, by address; a root leaves when it is destroyed, and one whose
+// leaving was missed (its signals blocked) is known by its guard. Looked up by pointer on every
+// text a component measures or paints, where a named property would be looked up by its name
+// through each ancestor's class. Main thread, as widgets are.
+struct Carried {
+    QPointer<QObject> root;
+    AppLanguage language;
+};
+
+QHash<const QObject *, Carried> &roots()
+{
+    static QHash<const QObject *, Carried> carried;
+    return carried;
+}
 } // namespace
 
 AppLanguage defaultLanguage()
@@ -21,21 +35,27 @@ AppLanguage defaultLanguage()
 
 AppLanguage of(const QWidget *widget)
 {
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        const QVariant value = w->property(propertyName);
-        if (value.isValid())
-            return AppLanguage(AppLanguage::Value(value.toInt()));
+    const QHash<const QObject *, Carried> &carried = roots();
+    if (!carried.isEmpty()) {
+        for (const QWidget *w = widget; w; w = w->parentWidget()) {
+            if (const auto found = carried.constFind(w); found != carried.cend() && found->root == w)
+                return found->language;
+        }
     }
     return defaultLanguage();
 }
 
 void set(QWidget *subtreeRoot, AppLanguage language)
 {
-    const QVariant old = subtreeRoot->property(propertyName);
-    if (old.isValid() && old.toInt() == int(AppLanguage::Value(language)))
+    QHash<const QObject *, Carried> &carried = roots();
+    const auto old = carried.constFind(subtreeRoot);
+    const bool known = old != carried.cend() && old->root == subtreeRoot;
+    if (known && old->language == language)
         return;
     const AppLanguage before = of(subtreeRoot);
-    subtreeRoot->setProperty(propertyName, int(AppLanguage::Value(language)));
+    if (!known)
+        QObject::connect(subtreeRoot, &QObject::destroyed, [](QObject *gone) { roots().remove(gone); });
+    carried.insert(subtreeRoot, Carried{subtreeRoot, language});
     if (before != language) {
         // QWidget hands a language change on to all its children, so one event reaches every
         // widget of the subtree once. A child subtree with its own language keeps it: `of` reads
