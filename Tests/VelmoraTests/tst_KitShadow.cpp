@@ -27,6 +27,16 @@ protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::white); }
 };
 
+// A window of `size` on black, so that a red shadow shows in its red channel alone.
+void paintBlack(QWidget &window, QSize size)
+{
+    window.resize(size);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+}
+
 // A square painted in one colour, like an icon.
 class Square : public QWidget {
 public:
@@ -143,11 +153,7 @@ void KitShadowTest::blurMatchesThePlainOne()
 void KitShadowTest::shadowIsMadeOncePerOutline()
 {
     QWidget window;
-    window.resize(200, 200);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
+    paintBlack(window, QSize(200, 200));
     auto *card = new Card(&window);
     card->setGeometry(50, 50, 80, 60);
     DropShadow::apply(card, QColor(255, 0, 0), 8, QPointF(0, 6));
@@ -191,11 +197,7 @@ void KitShadowTest::shadowIsMadeOncePerOutline()
 void KitShadowTest::shadowFollowsItsWidget()
 {
     QWidget window;
-    window.resize(300, 200);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
+    paintBlack(window, QSize(300, 200));
     auto *card = new Card(nullptr);
     DropShadow::apply(card, QColor(255, 0, 0), 8, QPointF(0, 6));
     auto *row = new QHBoxLayout(&window);

@@ -1,25 +1,11 @@
 #include "PictureTransition.h"
 
+#include "WidgetPicture.h"
+
 #include <QPainter>
 #include <QVariantAnimation>
 
 namespace velmora {
-
-namespace {
-
-// A widget's picture on a clear ground: unlike QWidget::grab() it leaves out the palette's
-// window colour, so a picture of transparent content fades over the bar it sits on.
-QPixmap widgetPicture(QWidget *widget)
-{
-    const qreal ratio = widget->devicePixelRatioF();
-    QPixmap picture(widget->size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    widget->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    return picture;
-}
-
-} // namespace
 
 PictureTransition::PictureTransition(QWidget *host, Motion motion)
     : QWidget(host), m_host(host), m_motion(std::move(motion)), m_animation(new QVariantAnimation(this))

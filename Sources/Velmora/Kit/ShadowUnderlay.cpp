@@ -1,6 +1,7 @@
 #include "ShadowUnderlay.h"
 
 #include "DropShadow.h"
+#include "WidgetPicture.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -136,11 +137,8 @@ void ShadowUnderlay::paintEvent(QPaintEvent *)
     const qreal ratio = devicePixelRatioF();
     const Key key{m_target->size(), ratio, m_color.rgba(), m_radius};
     if (m_shadow.isNull() || !(key == m_key)) {
-        QImage picture((QSizeF(key.size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        m_target->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-        m_shadow = picture.isNull() ? QImage() : DropShadow::image(picture, m_color, m_radius);
+        const QPixmap picture = widgetPicture(m_target);
+        m_shadow = picture.isNull() ? QImage() : DropShadow::image(picture.toImage(), m_color, m_radius);
         m_key = key;
         ++m_renders;
     }
