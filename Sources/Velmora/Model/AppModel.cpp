@@ -119,7 +119,7 @@ void AppModel::State::saveStateFile(StateFile file)
                 grantStore->saveInOrder(grants, grantSaveOrder);
             }
         } catch (const CoreError &error) {
-            failure = t(QStringLiteral("status.saveFailed"), {path, error.description()});
+            failure = saveFailureText(path, error.description());
             if (!firstFailure)
                 firstFailure = failure;
         }
@@ -133,6 +133,11 @@ void AppModel::State::saveStateFile(StateFile file)
         publishConfigWarning();
     if (firstFailure)
         flashStatus(*firstFailure);   // the file this change was for comes first
+}
+
+QString AppModel::State::saveFailureText(const QString &path, const QString &reason) const
+{
+    return t(QStringLiteral("status.saveFailed"), {path, reason});
 }
 
 bool AppModel::State::noteSaveOutcome(const QString &path, const std::optional<QString> &failure)
@@ -167,7 +172,7 @@ void AppModel::State::saveGrantsInBackground()
             grantOutcomeOrder = order;
             const QString path = grantStore->fileURL();
             const std::optional<QString> failure =
-                error ? std::optional<QString>(t(QStringLiteral("status.saveFailed"), {path, *error})) : std::nullopt;
+                error ? std::optional<QString>(saveFailureText(path, *error)) : std::nullopt;
             if (noteSaveOutcome(path, failure))
                 publishConfigWarning();
             if (failure)

@@ -189,6 +189,8 @@ struct AppModel::State {
     // The marks saved off the main thread, for the readings of the settings window that change
     // them every second: a failure is shown as above, once the save has ended.
     void saveGrantsInBackground();
+    // What a toast and the warning line say of a failed save of `path`.
+    QString saveFailureText(const QString &path, const QString &reason) const;
     // Takes how one save of `path` ended (the failure's text, or none); answers whether the list
     // of failures changed.
     bool noteSaveOutcome(const QString &path, const std::optional<QString> &failure);

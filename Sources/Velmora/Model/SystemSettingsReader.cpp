@@ -305,11 +305,6 @@ std::optional<LivePaneSnapshot> read(Accessibility &accessibility, Workspace &wo
 
 } // namespace
 
-std::optional<LivePaneSnapshot> readCurrentPane(Accessibility &accessibility, const std::optional<PresetConfig> &config)
-{
-    return read(accessibility, Workspace::shared(), config, 0, nullptr);
-}
-
 std::optional<LivePaneSnapshot> readCurrentPane(Accessibility &accessibility, Workspace &workspace,
                                                 const std::optional<PresetConfig> &config)
 {

@@ -15,7 +15,8 @@ class Workspace;
 
 // Reads the front window of the running settings application, read-only, into one snapshot: its
 // title, the privacy pane the title names and the application rows of each list with their
-// switches. Keeps no state between calls but the memo a caller hands it; blocking (many inter-process reads); any thread.
+// switches. Keeps no state between calls but the memo a caller hands it; blocking (many
+// inter-process reads); any thread.
 namespace SystemSettingsReader {
 
 // The accessibility descriptions of the settings sidebar in the interface languages; lists
@@ -23,11 +24,8 @@ namespace SystemSettingsReader {
 const QSet<QString> &sidebarDescriptions();
 
 // None without trust, when the settings application is not running, has no readable window or
-// the chosen window has no title. Never prompts for trust. Running applications come from the
-// core's shared workspace.
-std::optional<LivePaneSnapshot> readCurrentPane(Accessibility &accessibility,
-                                                const std::optional<PresetConfig> &config);
-// The same over a given workspace.
+// the chosen window has no title. Never prompts for trust. Running applications come from
+// `workspace`.
 std::optional<LivePaneSnapshot> readCurrentPane(Accessibility &accessibility, Workspace &workspace,
                                                 const std::optional<PresetConfig> &config);
 
@@ -40,7 +38,8 @@ struct ReadingMemo {
     quint64 configGeneration = 0;
     std::optional<LivePaneSnapshot> snapshot;
 };
-// `configGeneration` tells configurations apart, as the caller counts them.
+// `configGeneration` tells configurations apart, as the caller counts them. Without a workspace,
+// running applications come from the core's shared one.
 std::optional<LivePaneSnapshot> readCurrentPane(Accessibility &accessibility, const std::optional<PresetConfig> &config,
                                                 quint64 configGeneration, ReadingMemo &memo);
 std::optional<LivePaneSnapshot> readCurrentPane(Accessibility &accessibility, Workspace &workspace,
