@@ -3,6 +3,8 @@
 #include "VT.h"
 #include "VantelButton.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -232,6 +234,8 @@ void KitShadowTest::shadowFollowsItsWidget()
     card->lower();
     auto *underlay = ShadowUnderlay::of(card);
     QVERIFY(window.children().indexOf(underlay) < window.children().indexOf(card));
+    // Decoration: not there for a screen reader.
+    QVERIFY(QAccessible::queryAccessibleInterface(underlay)->state().invisible);
     QVERIFY(shadowBelow());
 
     delete card;

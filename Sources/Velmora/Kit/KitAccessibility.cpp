@@ -4,12 +4,27 @@
 #include "ChromeButtonAccessible.h"
 #include "DragCardAccessible.h"
 #include "DragCardBase.h"
+#include "ShadowUnderlay.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 namespace velmora::KitAccessibility {
 
 namespace {
+
+// A widget that only paints decoration for another (a shadow): not there for a screen reader.
+class DecorationAccessible final : public QAccessibleWidget {
+public:
+    explicit DecorationAccessible(QWidget *widget) : QAccessibleWidget(widget) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
 
 QAccessibleInterface *kitInterface(const QString &className, QObject *object)
 {
@@ -19,6 +34,8 @@ QAccessibleInterface *kitInterface(const QString &className, QObject *object)
         return new ChromeButtonAccessible(static_cast<ChromeButton *>(object));
     if (className == QLatin1String(DragCardBase::staticMetaObject.className()))
         return new DragCardAccessible(static_cast<DragCardBase *>(object));
+    if (className == QLatin1String(ShadowUnderlay::staticMetaObject.className()))
+        return new DecorationAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "ShadowUnderlay.h"
 
 #include "DropShadow.h"
+#include "KitAccessibility.h"
 #include "WidgetPicture.h"
 
 #include <QEvent>
@@ -39,6 +40,7 @@ ShadowUnderlay::ShadowUnderlay(QWidget *target) : QWidget(target->parentWidget()
     // Decoration only: never hit by the pointer, never focused.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    KitAccessibility::install();
     target->setProperty(underlayProperty, QVariant::fromValue<QObject *>(this));
     target->installEventFilter(this);
     // Goes with its target, whichever of the two its parent deletes first.
