@@ -143,6 +143,15 @@ void KitControlsTest::languageReachesComponents()
     // A component moved under another subtree takes that subtree's language.
     pin->setParent(popover);
     QCOMPARE(pin->title(), L10n::tr("common.pin", AppLanguage::ko));
+
+    // One built away from any window takes the language current now, also after a change.
+    const AppLanguage before = L10n::currentLanguage();
+    WindowPinButton loose(false);
+    for (const AppLanguage language : {AppLanguage::ko, AppLanguage::es}) {
+        L10n::setCurrentLanguage(language);
+        QCOMPARE(AppLanguageEnvironment::of(&loose), language);
+    }
+    L10n::setCurrentLanguage(before);
 }
 
 // The tree: screen > panel > pin, and screen > popover > inner > popoverPin. `steps` set languages

@@ -29,8 +29,9 @@ QHash<const QObject *, Carried> &roots()
 
 AppLanguage defaultLanguage()
 {
-    static const AppLanguage language = L10n::currentLanguage();
-    return language;
+    // The language current now: a component built away from the window (a bar put together before
+    // its screen is placed) reads it once, and is told of no later change of its ancestors.
+    return L10n::currentLanguage();
 }
 
 AppLanguage of(const QWidget *widget)

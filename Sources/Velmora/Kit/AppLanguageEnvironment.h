@@ -8,8 +8,7 @@ class QWidget;
 namespace velmora {
 
 // The interface language handed down a widget tree. A subtree root carries it; every widget
-// reads the nearest ancestor's value, or the process default (the language current when the
-// default was first asked for). Setting a new value sends QEvent::LanguageChange through the
+// reads the nearest ancestor's value, or the process default (the language current now). Setting a new value sends QEvent::LanguageChange through the
 // subtree so that components look their texts up again.
 namespace AppLanguageEnvironment {
 
