@@ -300,6 +300,7 @@ private slots:
         for (const QString &name : {model.t("picker.scopeRecent"), model.t("picker.scopeAll", {4})})
             QVERIFY(!findAccessible(nodes, name, QAccessible::CheckBox)->state.checked);
         QVERIFY(findAccessible(nodes, model.t("picker.searchPlaceholder"), QAccessible::EditableText));
+        QVERIFY(findAccessible(nodes, model.t("picker.title"), QAccessible::List));  // the rows' list
         QVERIFY(findAccessible(nodes, model.t("picker.appCount", {2})));
         QVERIFY(findAccessible(nodes, model.t("picker.scopeAgents", {2}), QAccessible::CheckBox)->state.checked);
 

@@ -223,6 +223,7 @@ void AppPickerView::sync()
     const AppLanguage language = m_model.language();
     const auto tr = [this](const char *key) { return m_model.t(QLatin1String(key)); };
     m_topBar->setTitle(tr("picker.title"));
+    m_list->setAccessibleName(tr("picker.title"));
     m_home->setTitle(tr("common.home"));
     m_other->setTitle(tr("picker.otherLocation"));
 
