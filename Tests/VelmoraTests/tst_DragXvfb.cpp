@@ -78,7 +78,8 @@ void DragXvfbTest::realDropIsAccepted()
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), XvfbServer::dragScript(from, target.frame().center()));
     QTRY_VERIFY_WITH_TIMEOUT(ended.has_value(), 20000);
-    QVERIFY(xdotool.waitForFinished(10000));
+    // Done already when the drag ended and the event loop saw it finish.
+    QVERIFY(xdotool.state() == QProcess::NotRunning || xdotool.waitForFinished(10000));
     QTRY_VERIFY_WITH_TIMEOUT(target.hasDrop(), 5000);
 
     QCOMPARE(midDrag, (QStringList{"kept", "region"}));
