@@ -1,8 +1,8 @@
 #include "OneLineLabel.h"
 
+#include "TextAdvance.h"
 #include "TextPainter.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
 
@@ -20,7 +20,6 @@ void OneLineLabel::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
-    m_sizeHints.reset();
     setAccessibleName(text);
     updateGeometry();
     update();
@@ -31,7 +30,6 @@ void OneLineLabel::setTextFont(const QFont &font)
     if (font == m_font)
         return;
     m_font = font;
-    m_sizeHints.reset();
     updateGeometry();
     update();
 }
@@ -50,33 +48,22 @@ void OneLineLabel::setAlignment(Qt::Alignment alignment)
     update();
 }
 
-const OneLineLabel::SizeHints &OneLineLabel::sizeHints() const
-{
-    // Layouts ask again and again; measuring shapes the whole text each time.
-    if (!m_sizeHints) {
-        const QFontMetricsF metrics(m_font);
-        const qreal advance = metrics.horizontalAdvance(m_text);
-        const QSize full(qCeil(advance) + 1, qCeil(metrics.height()));
-        const QSize minimum(qMin(full.width(), qCeil(metrics.horizontalAdvance(QStringLiteral("\u2026")) * 2)), full.height());
-        m_sizeHints = SizeHints{full, minimum, advance};
-    }
-    return *m_sizeHints;
-}
-
+// Layouts ask again and again, and measuring shapes the whole text: the measures are remembered.
 QSize OneLineLabel::sizeHint() const
 {
-    return sizeHints().full;
+    return QSize(qCeil(TextAdvance::width(m_font, m_text)) + 1, qCeil(TextAdvance::height(m_font)));
 }
 
 QSize OneLineLabel::minimumSizeHint() const
 {
-    return sizeHints().minimum;
+    const QSize full = sizeHint();
+    return QSize(qMin(full.width(), qCeil(TextAdvance::width(m_font, QStringLiteral("\u2026")) * 2)), full.height());
 }
 
 void OneLineLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    TextPainter::line(painter, rect(), m_text, m_font, m_color, m_alignment, sizeHints().advance);
+    TextPainter::line(painter, rect(), m_text, m_font, m_color, m_alignment, TextAdvance::width(m_font, m_text));
 }
 
 } // namespace velmora

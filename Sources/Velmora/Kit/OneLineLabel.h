@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QFont>
 #include <QWidget>
-#include <optional>
 
 namespace velmora {
 
@@ -30,16 +29,8 @@ protected:
     Qt::Alignment alignment() const { return m_alignment; }
 
 private:
-    struct SizeHints {
-        QSize full;
-        QSize minimum;
-        qreal advance = 0;  // of the whole text
-    };
-    const SizeHints &sizeHints() const;
-
     QString m_text;
     QFont m_font;
-    mutable std::optional<SizeHints> m_sizeHints;  // until the text or the font changes
     QColor m_color;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
