@@ -18,14 +18,10 @@ constexpr qreal restingHaloOpacity = 0.38;
 constexpr int pulseMs = 1800;
 constexpr int shortestTickMs = 42;  // at most about 24 repaints a second, where the halo moves fastest
 
-// The halo at a phase of the pulse, in steps fine enough that the next one is barely visible: half
-// a pixel of size, a thirty-second of its fading.
-int haloFrame(qreal phase)
-{
-    const int size = qRound(Blend::mix(restingHalo, frame, phase) * 2);
-    const int fade = qRound(Blend::mix(restingHaloOpacity, 0, phase) * 32);
-    return size * 64 + fade;
-}
+// The pulse is drawn in fourteen even steps of its eased phase: each grows the halo by half a point
+// and fades it by under a thirtieth. Size and fading move together, so a step changes both at once
+// and the dot wakes about eight times a second rather than once for each of the two.
+constexpr int haloSteps = 14;
 
 // The halo step at every millisecond of one pulse, worked out once: a dot that pulses all day
 // looks its next change up instead of evaluating the curve again on every wake-up.
@@ -35,7 +31,7 @@ const std::vector<int> &haloFrames()
         const QEasingCurve curve = Motion::easeOutCurve();
         std::vector<int> steps(pulseMs);
         for (int ms = 0; ms < pulseMs; ++ms)
-            steps[size_t(ms)] = haloFrame(curve.valueForProgress(qreal(ms) / pulseMs));
+            steps[size_t(ms)] = qRound(curve.valueForProgress(qreal(ms) / pulseMs) * haloSteps);
         return steps;
     }();
     return frames;
@@ -48,7 +44,7 @@ int haloFrameAt(qint64 elapsedMs)
 } // namespace
 
 LivePulseDot::LivePulseDot(QColor color, QWidget *parent)
-    : QWidget(parent), m_color(color), m_curve(Motion::easeOutCurve())
+    : QWidget(parent), m_color(color)
 {
     setFixedSize(sizeHint());
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -61,13 +57,8 @@ LivePulseDot::LivePulseDot(QColor color, QWidget *parent)
 
 qreal LivePulseDot::phase() const
 {
-    return m_pulsing ? phaseAt(m_clock.elapsed()) : 0;
-}
-
-qreal LivePulseDot::phaseAt(qint64 elapsedMs) const
-{
     // Grows and fades again and again, never reversing.
-    return m_curve.valueForProgress(qreal(elapsedMs % pulseMs) / pulseMs);
+    return m_pulsing ? qreal(haloFrameAt(m_clock.elapsed())) / haloSteps : 0;
 }
 
 void LivePulseDot::tick()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QEasingCurve>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -27,13 +26,11 @@ protected:
 
 private:
     qreal phase() const;
-    qreal phaseAt(qint64 elapsedMs) const;
     // Repaints when the halo looks different, then waits for its next change.
     void tick();
 
     QColor m_color;
     bool m_pulsing = false;
-    QEasingCurve m_curve;
     QElapsedTimer m_clock;  // since the first showing: the pulse's phase
     QTimer m_ticks;         // single shot, only while shown
     int m_shownFrame = -1;  // the halo step last painted
