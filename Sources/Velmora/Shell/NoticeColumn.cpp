@@ -22,8 +22,10 @@ NoticeColumn::NoticeColumn(AppModel &model, QWidget *root)
     , m_root(root)
     , m_banner(new DarkNewAppBanner(model, root))
     , m_toast(new DarkStatusToast(root))
-    , m_bannerShown(new AnimatedFlag(root, Motion::spring(noticeSpring)))
-    , m_toastShown(new AnimatedFlag(root, Motion::spring(statusSpring)))
+    // Each item's flag repaints that item only: it moves and fades itself, and the window behind it
+    // is repainted where it moved, not whole at every frame.
+    , m_bannerShown(new AnimatedFlag(m_banner, Motion::spring(noticeSpring)))
+    , m_toastShown(new AnimatedFlag(m_toast, Motion::spring(statusSpring)))
 {
     m_banner->hide();
     m_toast->hide();
