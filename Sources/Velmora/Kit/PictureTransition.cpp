@@ -45,9 +45,16 @@ void PictureTransition::finish()
 
 void PictureTransition::step(qreal progress)
 {
+    // Only where the picture was and now is: the overlay spans the host, the picture a part of it.
+    const QRect before = drawnPictureRect();
     m_progress = std::clamp(progress, 0.0, 1.0);
     applyProgress();
-    update();
+    update(QRegion(before) | drawnPictureRect());
+}
+
+QRect PictureTransition::drawnPictureRect() const
+{
+    return m_picture.isNull() ? QRect() : m_pictureRect.translated(qRound(pictureShift()), 0);
 }
 
 void PictureTransition::paintEvent(QPaintEvent *)
@@ -56,7 +63,7 @@ void PictureTransition::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setOpacity(pictureOpacity());
-    painter.drawPixmap(m_pictureRect.translated(qRound(pictureShift()), 0), m_picture);
+    painter.drawPixmap(drawnPictureRect(), m_picture);
 }
 
 } // namespace velmora

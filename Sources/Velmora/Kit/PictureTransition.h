@@ -41,6 +41,7 @@ protected:
 
 private:
     void step(qreal progress);
+    QRect drawnPictureRect() const;
 
     QWidget *m_host;
     Motion m_motion;
