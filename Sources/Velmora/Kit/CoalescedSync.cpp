@@ -1,5 +1,7 @@
 #include "CoalescedSync.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
 
 namespace velmora {
@@ -27,6 +29,10 @@ void CoalescedSync::run()
 {
     m_pending = false;
     m_sync();
+    // The screen is laid out whole before it is next painted: its nested layouts would otherwise
+    // settle over several turns of the event loop, each painted apart.
+    for (int depth = 0; depth < 4; ++depth)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 } // namespace velmora
