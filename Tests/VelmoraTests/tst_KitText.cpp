@@ -5,12 +5,14 @@
 #include "OneLineLabel.h"
 #include "PlainParagraph.h"
 #include "PlainText.h"
+#include "TextPainter.h"
 #include "TopChromeCapsuleButton.h"
 #include "TriggerPromptBox.h"
 #include "VantelButton.h"
 #include "VantelTopBar.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QTextDocument>
 #include <QtTest>
 #include <functional>
@@ -44,6 +46,8 @@ private slots:
     void widgetsShowMarkupAsText_data();
     void widgetsShowMarkupAsText();
     void buttonTitlesMakeNoMnemonic();
+    void rememberedLinesLookAsDrawn_data();
+    void rememberedLinesLookAsDrawn();
 };
 
 void KitTextTest::helperEscapes_data()
@@ -131,6 +135,63 @@ void KitTextTest::buttonTitlesMakeNoMnemonic()
     QVERIFY(primary.shortcut().isEmpty());
     QCOMPARE(footer.title(), "&Save");
     QCOMPARE(primary.accessibleName(), "Fish & &Chips");
+}
+
+void KitTextTest::rememberedLinesLookAsDrawn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<qreal>("pixelRatio");
+    const QFont label = KitFont::system(12.5, QFont::DemiBold, AppLanguage::en);
+    const QFont small = KitFont::system(10.5, QFont::Normal, AppLanguage::en);
+    const QFont japanese = KitFont::system(13, QFont::Medium, AppLanguage::ja);
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    QTest::newRow("left, centred") << "Open System Settings" << label << QRectF(4.5, 3.25, 220, 24) << left << 1.0;
+    QTest::newRow("left, at twice the pixels") << "Open System Settings" << label << QRectF(4.5, 3.25, 220, 24) << left << 2.0;
+    QTest::newRow("centred") << "Granted" << small << QRectF(10, 0, 121.5, 30) << int(Qt::AlignCenter) << 1.0;
+    QTest::newRow("right, trailing spaces") << "Step 2  " << small << QRectF(0, 2, 140, 20)
+                                            << int(Qt::AlignRight | Qt::AlignVCenter) << 2.0;
+    QTest::newRow("top and bottom") << "Bottom" << label << QRectF(2, 2, 150, 40) << int(Qt::AlignHCenter | Qt::AlignBottom)
+                                    << 1.0;
+    QTest::newRow("taller than its box: clipped") << "Clipped" << label << QRectF(3, 6, 150, 8) << left << 1.0;
+    QTest::newRow("Japanese") << "画面収録とシステム音声" << japanese << QRectF(1, 1, 260, 26) << left << 2.0;
+    QTest::newRow("mixed scripts") << "Copilot: 画面収録 ✓" << japanese << QRectF(1, 1, 260, 26)
+                                   << int(Qt::AlignCenter) << 1.0;
+    QTest::newRow("an ampersand") << "Tom & Jerry" << label << QRectF(0, 0, 200, 24) << left << 1.0;
+    QTest::newRow("right to left, left to drawText") << "שלום עולם" << label << QRectF(0, 0, 200, 24) << left << 1.0;
+}
+
+// A line drawn from its remembered shaping is the line drawText draws, pixel for pixel, and so
+// is the same line drawn again.
+void KitTextTest::rememberedLinesLookAsDrawn()
+{
+    QFETCH(QString, text);
+    QFETCH(QFont, font);
+    QFETCH(QRectF, rect);
+    QFETCH(int, alignment);
+    QFETCH(qreal, pixelRatio);
+    const auto draw = [&](const std::function<void(QPainter &)> &paint) {
+        QImage image((QSizeF(280, 50) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(pixelRatio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setPen(Qt::white);
+        paint(painter);
+        return image;
+    };
+    const QImage expected = draw([&](QPainter &painter) {
+        painter.setFont(font);
+        painter.drawText(rect, alignment | Qt::TextSingleLine, text);
+    });
+    for (int round = 0; round < 2; ++round) {
+        const QImage drawn = draw([&](QPainter &painter) {
+            TextPainter::line(painter, rect, text, font, Qt::white, Qt::Alignment(alignment));
+        });
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(drawn, expected);
+    }
 }
 
 QTEST_MAIN(KitTextTest)

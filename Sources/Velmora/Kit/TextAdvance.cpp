@@ -1,7 +1,9 @@
 #include "TextAdvance.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QThread>
 
 namespace velmora::TextAdvance {
 
@@ -25,6 +27,9 @@ constexpr qsizetype capacity = 2048;
 template <typename Key, typename Measure>
 qreal remembered(QHash<Key, qreal> &cache, const Key &key, Measure measure)
 {
+    // The cache belongs to the main thread, where widgets paint; elsewhere the text is measured.
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        return measure();
     if (const auto found = cache.constFind(key); found != cache.cend())
         return *found;
     if (cache.size() >= capacity)

@@ -1,5 +1,8 @@
 #include "TextPainter.h"
 
+#include "ShapedLine.h"
+#include "TextAdvance.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -47,12 +50,14 @@ void line(QPainter &painter, const QRectF &rect, const QString &text, const QFon
 {
     QString single = text;
     single.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const bool fits = advance && *advance <= rect.width() && !text.contains(QLatin1Char('\n'));
+    // Eliding measures the text again character by character: only for a text that does not fit.
+    const bool fits = !text.contains(QLatin1Char('\n')) && (advance ? *advance : TextAdvance::width(font, single)) <= rect.width();
     const QString shown = fits ? single : QFontMetricsF(font).elidedText(single, Qt::ElideRight, rect.width());
     painter.save();
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(rect, int(alignment) | Qt::TextSingleLine, shown);
+    if (!fits || !ShapedLine::draw(painter, rect, shown, font, alignment))
+        painter.drawText(rect, int(alignment) | Qt::TextSingleLine, shown);
     painter.restore();
 }
 

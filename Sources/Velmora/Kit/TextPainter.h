@@ -14,8 +14,8 @@ namespace velmora {
 namespace TextPainter {
 
 // One line, elided at the end when it does not fit. A caller that has measured the text already
-// passes its `advance` (QFontMetricsF::horizontalAdvance in `font`): a text that fits is then
-// drawn without being measured again.
+// passes its `advance` (QFontMetricsF::horizontalAdvance in `font`); otherwise the remembered
+// advance of the text is used. A text that fits is drawn without being measured again.
 void line(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font, const QColor &color,
           Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, std::optional<qreal> advance = std::nullopt);
 
