@@ -13,6 +13,8 @@
 #include "SystemSettingsPaneMatcher.h"
 #include "SystemSettingsReader.h"
 
+#include <memory>
+
 namespace velmora {
 
 namespace {
@@ -125,6 +127,12 @@ const QString &AppModel::State::normalizedRowLabel(const QString &label)
 
 void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot)
 {
+    // The reading replaced is let go of on the pool: freeing a pane's rows costs the main thread
+    // more than applying the new ones.
+    if (livePaneSnapshot) {
+        auto replaced = std::make_shared<std::optional<LivePaneSnapshot>>(livePaneSnapshot);
+        executor().runInBackground(Executor::Priority::Utility, [replaced] { replaced->reset(); });
+    }
     const bool newReading = set(livePaneSnapshot, snapshot, &AppModel::livePaneSnapshotChanged);
     if (!snapshot || !snapshot->permissionID) {
         lastAppliedReading.reset();
