@@ -5,8 +5,9 @@
 // (trust and the running check read from the fixture), the reading in the background, the
 // snapshot applied on the main thread and the screen's update. Prints the main thread's CPU time
 // per tick for a pane of 100, 300 and 1,000 rows, steady and with every switch flipping (also at
-// 300 rows with every switch but the guided app's, whose own flip moves the guide between steps),
-// and then the whole process's CPU share and the bytes it reads while idle with the real one-second
+// 300 rows with every switch but the guided app's, whose own flip moves the guide between steps;
+// flipping ticks come a second apart, as the timer's would, and the main thread's CPU between two
+// of them, the change animating, is printed apart), and then the whole process's CPU share and the bytes it reads while idle with the real one-second
 // timer, on the guide reading a 300-row pane while it waits for the app's switch (its live dot
 // pulsing), and on the home screen, which reads none; then, as the idle guide's yardstick, the
 // same live dot alone in a bare window of the same size: what a pulse drawn by this process costs
@@ -115,7 +116,11 @@ struct TickFigures {
     Figures tick;        // the tick's own handler (the gate)
     Figures applied;     // the reading's result applied to the model
     Figures background;  // the reading itself, on a pool thread
+    Figures afterwards;  // the main thread between the tick and the next: what the change animates
 };
+
+// The model's timer reads the pane once a second.
+constexpr int tickPeriodMs = 1000;
 
 TickFigures measureTicks(CapturedTickScheduler &scheduler, MeasuredExecutor &executor, const QString &fixture,
                          int rows, bool flipping, int ticks, GuidedRow guided = GuidedRow::likeTheRest)
@@ -129,12 +134,13 @@ TickFigures measureTicks(CapturedTickScheduler &scheduler, MeasuredExecutor &exe
     executor.takeBackground();
     executor.takeMain();
 
-    QList<double> mainThread, tick, applied, background;
+    QList<double> mainThread, tick, applied, background, afterwards;
     for (int round = 0; round < ticks; ++round) {
         if (flipping) {
             flipped = !flipped;
             writeFixture(fixture, rows, flipped, guided);
         }
+        const double wallStart = wallMilliseconds();
         const double start = threadCpuMilliseconds();
         tick.append(scheduler.fireTick());
         settle(executor);
@@ -143,8 +149,15 @@ TickFigures measureTicks(CapturedTickScheduler &scheduler, MeasuredExecutor &exe
         const QList<double> jobs = executor.takeBackground();
         applied.append(std::accumulate(steps.cbegin(), steps.cend(), 0.0));
         background.append(std::accumulate(jobs.cbegin(), jobs.cend(), 0.0));
+        if (flipping) {
+            // The next tick comes when the timer's would: the changes this one animates (a guide's
+            // step, a card's look) run their course in between, and are counted apart.
+            const double between = threadCpuMilliseconds();
+            runEventLoop(std::max(0, tickPeriodMs - int(wallMilliseconds() - wallStart)));
+            afterwards.append(threadCpuMilliseconds() - between);
+        }
     }
-    return {summarise(mainThread), summarise(tick), summarise(applied), summarise(background)};
+    return {summarise(mainThread), summarise(tick), summarise(applied), summarise(background), summarise(afterwards)};
 }
 
 void waitUntil(const std::function<bool()> &done)
@@ -212,6 +225,8 @@ int main(int argc, char **argv)
                 printFigures(QStringLiteral("  of which the tick's gate"), figures.tick);
                 printFigures(QStringLiteral("  of which the reading applied to the model"), figures.applied);
                 printFigures(QStringLiteral("  the reading itself (pool thread CPU)"), figures.background);
+                if (figures.afterwards.count > 0)
+                    printFigures(QStringLiteral("  then, until the next tick: the change animating"), figures.afterwards);
             }
         }
         const auto at = [](const QList<std::pair<int, TickFigures>> &cases, int rows) {
