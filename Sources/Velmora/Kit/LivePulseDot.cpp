@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <cmath>
 #include <vector>
 
 namespace velmora {
@@ -18,10 +19,21 @@ constexpr qreal restingHaloOpacity = 0.38;
 constexpr int pulseMs = 1800;
 constexpr int shortestTickMs = 42;  // at most about 24 repaints a second, where the halo moves fastest
 
-// The pulse is drawn in fourteen even steps of its eased phase: each grows the halo by half a point
-// and fades it by under a thirtieth. Size and fading move together, so a step changes both at once
-// and the dot wakes about eight times a second rather than once for each of the two.
-constexpr int haloSteps = 14;
+// The pulse is drawn in ten steps of its eased phase, spaced by how much each shows: size and
+// fading move together, and as the halo fades a step of its size shows less, so the steps are fine
+// while it is strong (under half a point of growth at full strength) and coarse once it has nearly
+// gone. The dot wakes about six times a second.
+constexpr int haloSteps = 10;
+
+int haloStepAt(qreal phase)
+{
+    return qRound((1 - (1 - phase) * (1 - phase)) * haloSteps);
+}
+
+qreal phaseOfStep(int step)
+{
+    return 1 - std::sqrt(1 - qreal(step) / haloSteps);
+}
 
 // The halo step at every millisecond of one pulse, worked out once: a dot that pulses all day
 // looks its next change up instead of evaluating the curve again on every wake-up.
@@ -31,7 +43,7 @@ const std::vector<int> &haloFrames()
         const QEasingCurve curve = Motion::easeOutCurve();
         std::vector<int> steps(pulseMs);
         for (int ms = 0; ms < pulseMs; ++ms)
-            steps[size_t(ms)] = qRound(curve.valueForProgress(qreal(ms) / pulseMs) * haloSteps);
+            steps[size_t(ms)] = haloStepAt(curve.valueForProgress(qreal(ms) / pulseMs));
         return steps;
     }();
     return frames;
@@ -57,22 +69,26 @@ LivePulseDot::LivePulseDot(QColor color, QWidget *parent)
 
 qreal LivePulseDot::phase() const
 {
-    // Grows and fades again and again, never reversing.
-    return m_pulsing ? qreal(haloFrameAt(m_clock.elapsed())) / haloSteps : 0;
+    // Grows and fades again and again, never reversing: the step the last wake-up chose.
+    return m_pulsing && m_shownFrame >= 0 ? phaseOfStep(m_shownFrame) : 0;
 }
 
 void LivePulseDot::tick()
 {
     const qint64 now = m_clock.elapsed();
-    const int shown = haloFrameAt(now);
+    // A coarse timer may wake a few milliseconds early: the step it was set for shows all the same,
+    // rather than a wake-up that changes nothing and a step that comes late.
+    const qint64 at = std::max(now, m_due);
+    const int shown = haloFrameAt(at);
     if (shown != m_shownFrame) {
         m_shownFrame = shown;
         update();
     }
     // The first moment after the shortest tick at which the halo differs from what is shown.
-    qint64 next = now + shortestTickMs;
-    while (next < now + pulseMs && haloFrameAt(next) == shown)
+    qint64 next = at + shortestTickMs;
+    while (next < at + pulseMs && haloFrameAt(next) == shown)
         ++next;
+    m_due = next;
     m_ticks.start(int(next - now));
 }
 
@@ -94,6 +110,7 @@ void LivePulseDot::showEvent(QShowEvent *event)
         m_pulsing = true;  // once, for the life of the dot
         m_clock.start();
     }
+    m_due = 0;  // nothing was due while hidden: the step of now
     tick();
 }
 
