@@ -127,13 +127,14 @@ const QString &AppModel::State::normalizedRowLabel(const QString &label)
 
 void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot)
 {
-    // The reading replaced is let go of on the pool: freeing a pane's rows costs the main thread
-    // more than applying the new ones.
-    if (livePaneSnapshot) {
-        auto replaced = std::make_shared<std::optional<LivePaneSnapshot>>(livePaneSnapshot);
-        executor().runInBackground(Executor::Priority::Utility, [replaced] { replaced->reset(); });
-    }
+    // A reading replaced is let go of on the pool: freeing a pane's rows costs the main thread more
+    // than applying the new ones.
+    std::optional<LivePaneSnapshot> replaced = livePaneSnapshot;
     const bool newReading = set(livePaneSnapshot, snapshot, &AppModel::livePaneSnapshotChanged);
+    if (newReading && replaced) {
+        auto released = std::make_shared<std::optional<LivePaneSnapshot>>(std::move(replaced));
+        executor().runInBackground(Executor::Priority::Utility, [released] { released->reset(); });
+    }
     if (!snapshot || !snapshot->permissionID) {
         lastAppliedReading.reset();
         return;
