@@ -1,6 +1,10 @@
+#include "CoalescedSync.h"
+#include "KitFont.h"
 #include "MicroDotGrid.h"
+#include "OneLineLabel.h"
 #include "WrappingFlowLayout.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QtTest>
@@ -32,6 +36,7 @@ private slots:
     void cappedHostGrowsToItsRows();
     void dotGridCells_data();
     void dotGridCells();
+    void aSyncIsPaintedOnce();
 };
 
 void KitLayoutTest::arrange_data()
@@ -139,4 +144,50 @@ void KitLayoutTest::dotGridCells()
 }
 
 QTEST_MAIN(KitLayoutTest)
+// A change that grows a label deep in nested layouts is laid out whole before the window paints
+// it: one paint, not one for each layout that settles in a later turn.
+void KitLayoutTest::aSyncIsPaintedOnce()
+{
+    QWidget window;
+    window.resize(420, 200);
+    QWidget *parent = &window;
+    OneLineLabel *label = nullptr;
+    for (int depth = 0; depth < 4; ++depth) {
+        auto *box = new QWidget(parent);
+        auto *row = new QHBoxLayout(box);
+        row->setContentsMargins(2, 2, 2, 2);
+        if (auto *layout = parent->layout())
+            static_cast<QBoxLayout *>(layout)->insertWidget(0, box);
+        else
+            (new QVBoxLayout(parent))->addWidget(box);
+        if (depth == 3) {
+            label = new OneLineLabel(QStringLiteral("Short"), KitFont::system(13, QFont::Normal, AppLanguage::en),
+                                     Qt::white);
+            row->addWidget(label);
+        }
+        row->addStretch();
+        parent = box;
+    }
+    int paints = 0;
+    struct Counter : QObject {
+        int &count;
+        explicit Counter(int &c) : count(c) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter(paints);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    window.installEventFilter(&counter);
+
+    CoalescedSync sync(&window, [&] { label->setText(QStringLiteral("A good deal longer than it was")); });
+    sync.schedule();
+    QTest::qWait(100);
+    QVERIFY(label->width() >= label->sizeHint().width());
+    QCOMPARE(paints, 1);
+}
+
 #include "tst_KitLayout.moc"
