@@ -1,11 +1,10 @@
 #include "ShapedLine.h"
 
-#include <QCoreApplication>
-#include <QHash>
+#include "MainThreadMemo.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
-#include <QThread>
 
 #include <memory>
 
@@ -26,12 +25,8 @@ size_t qHash(const Key &key, size_t seed = 0)
 }
 
 // The layout drawText makes for one line: as wide as the text likes, at the top of the block.
-struct Shaped {
-    bool drawable = false;
-    std::shared_ptr<QTextLayout> layout;
-    qreal height = 0;  // of the laid-out block
-    qreal width = 0;   // the line's natural width
-};
+// None for text left to drawText.
+using Shaped = std::shared_ptr<QTextLayout>;
 
 // Text drawText lays out as it stands: it would rewrite tabs, carriage returns and separators,
 // and it places right-to-left text by rules of its own.
@@ -50,68 +45,59 @@ bool drawnAsItStands(const QString &text)
 
 Shaped shape(const Key &key, QPaintDevice *device)
 {
-    Shaped shaped;
     if (!drawnAsItStands(key.text))
-        return shaped;
-    shaped.layout = std::make_shared<QTextLayout>(key.text, key.font, device);
+        return nullptr;
+    auto layout = std::make_shared<QTextLayout>(key.text, key.font, device);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(Qt::AlignLeft);  // the line is placed in its rectangle when drawn
-    shaped.layout->setTextOption(option);
-    shaped.layout->setCacheEnabled(true);
-    shaped.layout->beginLayout();
-    QTextLine line = shaped.layout->createLine();
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
     if (line.isValid()) {
         line.setLineWidth(0x01000000);
         line.setPosition(QPointF(0, 0));
-        shaped.height = line.ascent() + line.descent();
-        shaped.width = line.naturalTextWidth();
     }
-    const bool oneLine = line.isValid() && !shaped.layout->createLine().isValid();
-    shaped.layout->endLayout();
-    shaped.drawable = oneLine;
-    return shaped;
+    const bool oneLine = line.isValid() && !layout->createLine().isValid();
+    layout->endLayout();
+    return oneLine ? layout : nullptr;
 }
 
 // A screen shows a few hundred distinct labels; a list that keeps changing is forgotten whole now
-// and then rather than growing without bound.
+// and then.
 constexpr qsizetype capacity = 1024;
 
 } // namespace
 
 bool draw(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font, Qt::Alignment alignment)
 {
-    if (text.isEmpty() || painter.layoutDirection() == Qt::RightToLeft
-        || QThread::currentThread() != QCoreApplication::instance()->thread())
+    if (text.isEmpty() || painter.layoutDirection() == Qt::RightToLeft || !onMainThread())
         return false;
     // Shaped in the font as the painter resolves it for its device and widget, as drawText would.
     painter.setFont(font);
     QPaintDevice *device = painter.device();
     const Key key{painter.font(), text, device ? device->logicalDpiY() : 0};
 
-    static QHash<Key, Shaped> shapedLines;
-    auto found = shapedLines.find(key);
-    if (found == shapedLines.end()) {
-        if (shapedLines.size() >= capacity)
-            shapedLines.clear();
-        found = shapedLines.emplace(key, shape(key, device));
-    }
-    const Shaped &shaped = *found;
-    if (!shaped.drawable)
+    static MainThreadMemo<Key, Shaped> shapedLines(capacity);
+    const Shaped shaped = shapedLines.get(key, [&] { return shape(key, device); });
+    if (!shaped)
         return false;
-    const QTextLine line = shaped.layout->lineAt(0);
+    const QTextLine line = shaped->lineAt(0);
+    const qreal height = line.ascent() + line.descent();  // of the laid-out block
+    const qreal width = line.naturalTextWidth();
 
     // Placed as drawText places a single line in its rectangle; left to right, leading is left.
     qreal yoff = 0;
     if (alignment & Qt::AlignBottom)
-        yoff = rect.height() - shaped.height;
+        yoff = rect.height() - height;
     else if (alignment & Qt::AlignVCenter)
-        yoff = (rect.height() - shaped.height) / 2;
+        yoff = (rect.height() - height) / 2;
     qreal boundsX = 0;
     if (alignment & Qt::AlignRight)
-        boundsX = rect.width() - shaped.width;
+        boundsX = rect.width() - width;
     else if (alignment & Qt::AlignHCenter)
-        boundsX = (rect.width() - shaped.width) / 2;
+        boundsX = (rect.width() - width) / 2;
     qreal xoff = 0;
     const qreal advance = line.horizontalAdvance();
     if (alignment & Qt::AlignRight)
@@ -119,7 +105,7 @@ bool draw(QPainter &painter, const QRectF &rect, const QString &text, const QFon
     else if (alignment & Qt::AlignHCenter)
         xoff = (rect.width() - advance) / 2;
 
-    const QRectF bounds(rect.x() + boundsX, rect.y() + yoff, shaped.width, shaped.height);
+    const QRectF bounds(rect.x() + boundsX, rect.y() + yoff, width, height);
     const bool clip = !rect.contains(bounds);
     if (clip) {
         painter.save();

@@ -1,9 +1,8 @@
 #include "TextAdvance.h"
 
-#include <QCoreApplication>
+#include "MainThreadMemo.h"
+
 #include <QFontMetricsF>
-#include <QHash>
-#include <QThread>
 
 namespace velmora::TextAdvance {
 
@@ -21,33 +20,26 @@ size_t qHash(const Measured &key, size_t seed = 0)
 }
 
 // A screen shows a few hundred distinct texts at most; a list that keeps changing (a search) is
-// forgotten whole now and then rather than growing without bound.
+// forgotten whole now and then.
 constexpr qsizetype capacity = 2048;
 
 template <typename Key, typename Measure>
-qreal remembered(QHash<Key, qreal> &cache, const Key &key, Measure measure)
+qreal remembered(MainThreadMemo<Key, qreal> &memo, const Key &key, Measure measure)
 {
-    // The cache belongs to the main thread, where widgets paint; elsewhere the text is measured.
-    if (QThread::currentThread() != QCoreApplication::instance()->thread())
-        return measure();
-    if (const auto found = cache.constFind(key); found != cache.cend())
-        return *found;
-    if (cache.size() >= capacity)
-        cache.clear();
-    return *cache.insert(key, measure());
+    return onMainThread() ? memo.get(key, measure) : measure();
 }
 
 } // namespace
 
 qreal width(const QFont &font, const QString &text)
 {
-    static QHash<Measured, qreal> widths;
+    static MainThreadMemo<Measured, qreal> widths(capacity);
     return remembered(widths, Measured{font, text}, [&] { return QFontMetricsF(font).horizontalAdvance(text); });
 }
 
 qreal height(const QFont &font)
 {
-    static QHash<QFont, qreal> heights;
+    static MainThreadMemo<QFont, qreal> heights(capacity);
     return remembered(heights, font, [&] { return QFontMetricsF(font).height(); });
 }
 
