@@ -37,21 +37,21 @@ qreal phaseOfStep(int step)
 
 // The halo step at every millisecond of one pulse, worked out once: a dot that pulses all day
 // looks its next change up instead of evaluating the curve again on every wake-up.
-const std::vector<int> &haloFrames()
+const std::vector<int> &stepsOfOnePulse()
 {
-    static const std::vector<int> frames = [] {
+    static const std::vector<int> steps = [] {
         const QEasingCurve curve = Motion::easeOutCurve();
-        std::vector<int> steps(pulseMs);
+        std::vector<int> table(pulseMs);
         for (int ms = 0; ms < pulseMs; ++ms)
-            steps[size_t(ms)] = haloStepAt(curve.valueForProgress(qreal(ms) / pulseMs));
-        return steps;
+            table[size_t(ms)] = haloStepAt(curve.valueForProgress(qreal(ms) / pulseMs));
+        return table;
     }();
-    return frames;
+    return steps;
 }
 
-int haloFrameAt(qint64 elapsedMs)
+int stepAt(qint64 elapsedMs)
 {
-    return haloFrames()[size_t(elapsedMs % pulseMs)];
+    return stepsOfOnePulse()[size_t(elapsedMs % pulseMs)];
 }
 } // namespace
 
@@ -70,7 +70,7 @@ LivePulseDot::LivePulseDot(QColor color, QWidget *parent)
 qreal LivePulseDot::phase() const
 {
     // Grows and fades again and again, never reversing: the step the last wake-up chose.
-    return m_pulsing && m_shownFrame >= 0 ? phaseOfStep(m_shownFrame) : 0;
+    return m_pulsing && m_shownStep >= 0 ? phaseOfStep(m_shownStep) : 0;
 }
 
 void LivePulseDot::tick()
@@ -79,14 +79,14 @@ void LivePulseDot::tick()
     // A coarse timer may wake a few milliseconds early: the step it was set for shows all the same,
     // rather than a wake-up that changes nothing and a step that comes late.
     const qint64 at = std::max(now, m_due);
-    const int shown = haloFrameAt(at);
-    if (shown != m_shownFrame) {
-        m_shownFrame = shown;
+    const int shown = stepAt(at);
+    if (shown != m_shownStep) {
+        m_shownStep = shown;
         update();
     }
     // The first moment after the shortest tick at which the halo differs from what is shown.
     qint64 next = at + shortestTickMs;
-    while (next < at + pulseMs && haloFrameAt(next) == shown)
+    while (next < at + pulseMs && stepAt(next) == shown)
         ++next;
     m_due = next;
     m_ticks.start(int(next - now));

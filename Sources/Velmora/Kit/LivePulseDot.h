@@ -33,7 +33,7 @@ private:
     bool m_pulsing = false;
     QElapsedTimer m_clock;  // since the first showing: the pulse's phase
     QTimer m_ticks;         // single shot, only while shown
-    int m_shownFrame = -1;  // the halo step shown
+    int m_shownStep = -1;  // the halo step shown
     qint64 m_due = 0;       // when, on the clock, the next step was set to show
 };
 
