@@ -62,10 +62,19 @@ void GrantLogState::update(const QString &permissionID, const QStringList &marke
     if (marked.isEmpty() && existing == byPermission.cend())
         return;
     QStringList paths = existing != byPermission.cend() ? *existing : QStringList();
-    for (const QString &path : marked)
-        paths.append(standardizedPath(path));
     if (!marked.isEmpty()) {
-        sortByCodePoint(paths);
+        // A stored list is kept sorted, so the new paths are sorted alone and merged in; a list
+        // that came unsorted from the file is sorted whole.
+        const bool wasSorted = std::is_sorted(paths.cbegin(), paths.cend(), codePointLess);
+        const qsizetype stored = paths.size();
+        for (const QString &path : marked)
+            paths.append(standardizedPath(path));
+        if (wasSorted) {
+            std::stable_sort(paths.begin() + stored, paths.end(), codePointLess);
+            std::inplace_merge(paths.begin(), paths.begin() + stored, paths.end(), codePointLess);
+        } else {
+            sortByCodePoint(paths);
+        }
         paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     }
     paths.removeIf([&](const QString &path) { return removed.contains(path); });

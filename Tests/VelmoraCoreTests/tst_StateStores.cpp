@@ -128,6 +128,11 @@ void TestStateStores::grantOperations_data()
                                                                      << QStringList{"-/A.app/"} << "q:/A.app";
     QTest::newRow("update never creates an entry by unmarking") << "q:/A.app" << "update" << QStringList{"-/A.app"}
                                                                 << "q:/A.app";
+    QTest::newRow("update merges into the sorted list") << "p:/B.app,/D.app" << "update"
+                                                       << QStringList{"/E.app", "/A.app", "/C.app", "/D.app"}
+                                                       << "p:/A.app,/B.app,/C.app,/D.app,/E.app";
+    QTest::newRow("update sorts a list stored out of order") << "p:/D.app,/B.app" << "update"
+                                                              << QStringList{"/C.app"} << "p:/B.app,/C.app,/D.app";
     QTest::newRow("update: marked and unmarked ends unmarked") << "" << "update" << QStringList{"/A.app", "-/A.app"} << "";
     QTest::newRow("clear removes the entry") << "p:/A.app;q:/B.app" << "clear" << QStringList{} << "q:/B.app";
     QTest::newRow("clear of an unknown permission") << "q:/B.app" << "clear" << QStringList{} << "q:/B.app";
