@@ -446,6 +446,29 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
+    // The rows are matched beside the reading; an app that becomes a candidate while it runs (here
+    // one inspected from outside the lists) is matched when the reading is applied.
+    void aCandidateAddedDuringTheReadingIsMatched()
+    {
+        ModelHarness harness;
+        const QString notes = harness.makeApp(QStringLiteral("Notes"));
+        const QString outside = harness.home() + QStringLiteral("/Elsewhere/Outside.app");
+        QVERIFY(QDir().mkpath(outside + QStringLiteral("/Contents")));
+        AppModel &model = harness.startScanned();
+        harness.platform.workspace.setSystemSettingsRunning(true);
+        harness.platform.accessibility.setSettingsWindows(
+            QJsonArray{settingsWindowJson(QStringLiteral("Camera"), {{"Notes:on", "Outside:on"}})});
+
+        model.pollSystemSettingsNow();
+        harness.platform.executor.runBackgroundJobs();  // read and matched without Outside
+        model.inspect(outside);
+        harness.settle();
+
+        QVERIFY(model.grants().isMarked(QStringLiteral("camera"), notes));
+        QVERIFY(model.grants().isMarked(QStringLiteral("camera"), outside));
+        QCOMPARE(model.liveStatus(QStringLiteral("camera"), outside), LivePermissionStatus::enabled);
+    }
+
     // A reading's marks are saved off the main thread: an older save never replaces a person's
     // later edit, and a failed one is shown once it has ended.
     void readingsAreSavedInTheBackgroundInOrder()

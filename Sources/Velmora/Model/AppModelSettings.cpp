@@ -19,14 +19,17 @@ namespace velmora {
 
 namespace {
 
-const QString screenRecordingID = QStringLiteral("screenRecording");
-const QString audioCaptureID = QStringLiteral("audioCapture");
 const QString accessibilityID = QStringLiteral("accessibility");
 
 constexpr double coldLaunchRetryDelay = 1.15;
 constexpr double pinThenOpenDelay = 0.08;
 constexpr double pinnedSyncDelay = 0.05;
 constexpr double followUpPollDelays[] = {0.45, 1.35};
+
+struct PaneReading {
+    std::optional<LivePaneSnapshot> snapshot;
+    std::optional<LiveRowMatcher::Matched> matched;
+};
 
 } // namespace
 
@@ -71,18 +74,19 @@ void AppModel::State::pollSystemSettingsIfNeeded(bool force)
     }
 }
 
-const QList<AppModel::State::LiveCandidate> &AppModel::State::currentLiveCandidates()
+const std::shared_ptr<const LiveRowMatcher::Candidates> &AppModel::State::currentLiveCandidates()
 {
-    if (!liveCandidatesStale)
+    if (liveCandidates && !liveCandidatesStale)
         return liveCandidates;
     // Every application that may own a row, each once: the shelf, the catalogue, the inspected one.
-    liveCandidates.clear();
+    auto rebuilt = std::make_shared<LiveRowMatcher::Candidates>();
+    rebuilt->version = ++liveCandidatesVersion;
     QSet<QString> gathered;
     const auto gather = [&](const QString &path, const QString &url, const std::optional<QString> &name) {
         if (gathered.contains(path))
             return;
         gathered.insert(path);
-        liveCandidates.append(LiveCandidate{path, url, name});
+        rebuilt->list.append(LiveRowMatcher::Candidate{path, url, name});
     };
     for (const QList<InstalledApp> *list : {&agentApps, &apps})
         for (const InstalledApp &app : *list)
@@ -92,40 +96,12 @@ const QList<AppModel::State::LiveCandidate> &AppModel::State::currentLiveCandida
         gather(path, path, inspection ? std::optional<QString>(inspection->displayName) : std::nullopt);
     }
     liveCandidatesStale = false;
-    ++liveCandidatesVersion;
+    liveCandidates = std::move(rebuilt);
     return liveCandidates;
 }
 
-const QHash<QString, QList<qsizetype>> &AppModel::State::liveCandidatesByName()
-{
-    const QList<LiveCandidate> &candidates = currentLiveCandidates();
-    if (candidatesByNameVersion == liveCandidatesVersion)
-        return candidatesByName;
-    candidatesByName.clear();
-    for (qsizetype index = 0; index < candidates.size(); ++index) {
-        const LiveCandidate &candidate = candidates.at(index);
-        auto names = candidateNamesByPath.constFind(candidate.path);
-        if (names == candidateNamesByPath.cend())
-            names = candidateNamesByPath.insert(candidate.path,
-                                                SystemSettingsPaneMatcher::candidateNames(candidate.url, candidate.name));
-        for (const QString &name : *names)
-            candidatesByName[name].append(index);
-    }
-    candidatesByNameVersion = liveCandidatesVersion;
-    return candidatesByName;
-}
-
-const QString &AppModel::State::normalizedRowLabel(const QString &label)
-{
-    // A pane shows the same labels reading after reading; bounded for panes that do not.
-    if (const auto found = normalizedRowLabels.constFind(label); found != normalizedRowLabels.cend())
-        return *found;
-    if (normalizedRowLabels.size() >= 8192)
-        normalizedRowLabels.clear();
-    return *normalizedRowLabels.insert(label, SystemSettingsPaneMatcher::normalize(label));
-}
-
-void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot)
+void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot,
+                                        std::optional<LiveRowMatcher::Matched> matched)
 {
     // A reading replaced is let go of on the pool: freeing a pane's rows costs the main thread more
     // than applying the new ones.
@@ -139,65 +115,37 @@ void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &s
         lastAppliedReading.reset();
         return;
     }
-    const QList<LiveCandidate> &candidates = currentLiveCandidates();
+    const std::shared_ptr<const LiveRowMatcher::Candidates> candidates = currentLiveCandidates();
     // The same reading against the same candidates, marks and configuration changes nothing.
-    const AppliedReading inputs{grants, liveCandidatesVersion, configGeneration};
+    const AppliedReading inputs{grants, candidates->version, configGeneration};
     if (!newReading && lastAppliedReading == inputs)
         return;
+    // Rows matched on the pool against candidates since replaced are matched again here.
+    if (!matched || matched->candidatesVersion != candidates->version || matched->configGeneration != configGeneration)
+        matched = liveRowMatcher->match(*candidates, *snapshot, config, configGeneration);
 
-    const QStringList ids = *snapshot->permissionID == screenRecordingID ? QStringList{screenRecordingID, audioCaptureID}
-                                                                         : QStringList{*snapshot->permissionID};
     GrantLogState working = grants;
     QSet<QString> changedApps;  // whose marks this reading changed
     QHash<QString, QSet<QString>> enabledByPermission = liveEnabledByPermission;
     QHash<QString, QSet<QString>> disabledByPermission = liveDisabledByPermission;
-
-    for (const QString &id : ids) {
-        const std::optional<QList<LiveAppSwitchEntry>> rows = snapshot->entries(id, config);
-        if (!rows)
-            continue;
-        // Each candidate's row is the first whose label is one of its names: the rows are walked
-        // in order, each label one lookup among the candidates' names.
-        const QHash<QString, QList<qsizetype>> &byName = liveCandidatesByName();
-        std::vector<qsizetype> rowOfCandidate(size_t(candidates.size()), -1);
-        std::vector<qsizetype> matched;
-        for (qsizetype row = 0; row < rows->size(); ++row) {
-            const auto owners = byName.constFind(normalizedRowLabel(rows->at(row).appName));
-            if (owners == byName.cend())
-                continue;
-            for (qsizetype candidate : *owners) {
-                if (rowOfCandidate[size_t(candidate)] < 0) {
-                    rowOfCandidate[size_t(candidate)] = row;
-                    matched.push_back(candidate);
-                }
-            }
-        }
-
-        QSet<QString> enabled;
-        QSet<QString> disabled;
+    for (const LiveRowMatcher::PermissionRows &rows : matched->permissions) {
         // The marks change in one step per permission, the list sorted once.
-        const QSet<QString> markedBefore = working.markedPaths(id);
+        const QSet<QString> markedBefore = working.markedPaths(rows.permissionID);
         QStringList newlyMarked;
         QStringList newlyUnmarked;
-        for (qsizetype candidate : matched) {
-            const QString &path = candidates.at(candidate).path;
-            if (rows->at(rowOfCandidate[size_t(candidate)]).isEnabled) {
-                enabled.insert(path);
-                if (!markedBefore.contains(path))
-                    newlyMarked.append(path);
-            } else {
-                disabled.insert(path);
-                if (markedBefore.contains(path))
-                    newlyUnmarked.append(path);
-            }
-        }
+        for (const QString &path : rows.enabled)
+            if (!markedBefore.contains(path))
+                newlyMarked.append(path);
+        for (const QString &path : rows.disabled)
+            if (markedBefore.contains(path))
+                newlyUnmarked.append(path);
         if (!newlyMarked.isEmpty() || !newlyUnmarked.isEmpty()) {
-            working.update(id, newlyMarked, newlyUnmarked);
+            working.update(rows.permissionID, newlyMarked, newlyUnmarked);
             changedApps.unite(QSet<QString>(newlyMarked.cbegin(), newlyMarked.cend()));
             changedApps.unite(QSet<QString>(newlyUnmarked.cbegin(), newlyUnmarked.cend()));
         }
-        enabledByPermission.insert(id, enabled);
-        disabledByPermission.insert(id, disabled);
+        enabledByPermission.insert(rows.permissionID, rows.enabled);
+        disabledByPermission.insert(rows.permissionID, rows.disabled);
     }
     set(liveEnabledByPermission, std::move(enabledByPermission), &AppModel::liveEnabledByPermissionChanged);
     set(liveDisabledByPermission, std::move(disabledByPermission), &AppModel::liveDisabledByPermissionChanged);
@@ -205,7 +153,7 @@ void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &s
     // One save per reading, however many marks it changed; only their apps' progress is recounted.
     if (!changedApps.isEmpty())
         commitGrants(std::move(working), changedApps, SaveTiming::inBackground);
-    lastAppliedReading = AppliedReading{grants, liveCandidatesVersion, configGeneration};
+    lastAppliedReading = AppliedReading{grants, candidates->version, configGeneration};
 }
 
 // --- Queries
@@ -356,16 +304,20 @@ void AppModel::pollSystemSettingsNow()
         return;
     // One reading at a time; the flag is cleared when its result is applied.
     d->isPollingSystemSettings = true;
+    // The rows are matched to the applications there too: it reads their bundles for names.
     d->executor().startTask(
         this, Executor::Priority::Utility,
         [accessibility = d->env.accessibility, config = d->config, generation = d->configGeneration,
-         memo = d->paneReadingMemo] {
-            return SystemSettingsReader::readCurrentPane(*accessibility, config, generation, *memo);
+         memo = d->paneReadingMemo, matcher = d->liveRowMatcher, candidates = d->currentLiveCandidates()] {
+            PaneReading reading{SystemSettingsReader::readCurrentPane(*accessibility, config, generation, *memo), {}};
+            if (reading.snapshot)
+                reading.matched = matcher->match(*candidates, *reading.snapshot, config, generation);
+            return reading;
         },
-        [this](std::optional<LivePaneSnapshot> snapshot) {
+        [this](PaneReading reading) {
             State::Batch batch(*d);
             d->isPollingSystemSettings = false;
-            d->applyLiveSnapshot(snapshot);
+            d->applyLiveSnapshot(reading.snapshot, std::move(reading.matched));
         });
 }
 

@@ -7,6 +7,7 @@
 #include "AppModel.h"
 #include "DirectoryWatcher.h"
 #include "GrantLogStore.h"
+#include "LiveRowMatcher.h"
 #include "ScheduledWork.h"
 #include "Executor.h"
 #include "Scheduler.h"
@@ -93,24 +94,16 @@ struct AppModel::State {
     QMap<QString, QString> saveFailures;
     std::unique_ptr<DirectoryWatcher> watcher;
     QSet<QString> knownPaths;
-    QHash<QString, QSet<QString>> candidateNamesByPath;
     // The applications a reading is matched against, each once; rebuilt when the lists or the
-    // inspected app change.
-    struct LiveCandidate {
-        QString path;
-        QString url;
-        std::optional<QString> name;  // none for an inspected app whose inspection is gone
-    };
-    QList<LiveCandidate> liveCandidates;
+    // inspected app change. Handed to the reading on the pool, with the matcher that remembers
+    // their names.
+    std::shared_ptr<const LiveRowMatcher::Candidates> liveCandidates;
+    std::shared_ptr<LiveRowMatcher> liveRowMatcher = std::make_shared<LiveRowMatcher>();
+    bool liveCandidatesStale = true;
+    quint64 liveCandidatesVersion = 0;  // counts the rebuilds of liveCandidates
     // The last pane reading, for the next (readings run one at a time, on the pool).
     std::shared_ptr<SystemSettingsReader::ReadingMemo> paneReadingMemo =
         std::make_shared<SystemSettingsReader::ReadingMemo>();
-    bool liveCandidatesStale = true;
-    quint64 liveCandidatesVersion = 0;  // counts the rebuilds of liveCandidates
-    // The candidates by each of their normalised names, for the liveCandidates of this version.
-    QHash<QString, QList<qsizetype>> candidatesByName;
-    quint64 candidatesByNameVersion = 0;
-    QHash<QString, QString> normalizedRowLabels;  // row label -> SystemSettingsPaneMatcher::normalize
     // What the last reading was applied against; the same reading against the same again is
     // skipped.
     struct AppliedReading {
@@ -241,10 +234,11 @@ struct AppModel::State {
     // Settings (AppModelSettings.cpp).
     QString settingsPrefix() const;
     void pollSystemSettingsIfNeeded(bool force);
-    void applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot);
-    const QList<LiveCandidate> &currentLiveCandidates();
-    const QHash<QString, QList<qsizetype>> &liveCandidatesByName();
-    const QString &normalizedRowLabel(const QString &label);
+    // `matched` is the reading's rows as matched on the pool, taken when made against the
+    // current candidates and configuration; otherwise they are matched here.
+    void applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot,
+                           std::optional<LiveRowMatcher::Matched> matched = std::nullopt);
+    const std::shared_ptr<const LiveRowMatcher::Candidates> &currentLiveCandidates();
     void scheduleLivePollsAfterSettingsChange();
     void schedulePinnedSettingsSync(const PermissionDefinition &definition);
 };
