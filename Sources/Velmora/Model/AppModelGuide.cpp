@@ -7,6 +7,7 @@
 #include "PermissionGapAnalyzer.h"
 
 #include <QFileInfo>
+#include <QVarLengthArray>
 
 namespace velmora {
 
@@ -146,24 +147,48 @@ void AppModel::State::adoptExpectations(Expectations expectations, quint64 gener
 namespace {
 
 // The marked permission ids of each application: one lookup of its (long) path per count,
-// rather than one per expected permission.
+// rather than one per expected permission. An app's marks are kept inline, as the numbers of the
+// marked permissions, so that making the lookup allocates nothing per app.
 class MarkLookup {
 public:
+    class AppMarks {
+    public:
+        bool contains(const QString &permissionID) const
+        {
+            if (!m_numbers)
+                return false;
+            const int number = m_permissions->value(permissionID, -1);
+            return number >= 0 && m_numbers->contains(number);
+        }
+
+    private:
+        friend class MarkLookup;
+        AppMarks(const QHash<QString, int> &permissions, const QVarLengthArray<int, 4> *numbers)
+            : m_permissions(&permissions), m_numbers(numbers)
+        {
+        }
+        const QHash<QString, int> *m_permissions;
+        const QVarLengthArray<int, 4> *m_numbers;  // null: nothing marked
+    };
+
     explicit MarkLookup(const GrantLogState &grants)
     {
-        for (auto it = grants.byPermission.cbegin(); it != grants.byPermission.cend(); ++it)
+        int number = 0;
+        for (auto it = grants.byPermission.cbegin(); it != grants.byPermission.cend(); ++it, ++number) {
+            m_permissions.insert(it.key(), number);
             for (const QString &path : it.value())
-                m_byApp[path].insert(it.key());
+                m_byApp[path].append(number);
+        }
     }
-    const QSet<QString> &markedFor(const QString &identity) const
+    AppMarks markedFor(const QString &identity) const
     {
-        static const QSet<QString> none;
         const auto marked = m_byApp.constFind(identity);
-        return marked == m_byApp.cend() ? none : *marked;
+        return AppMarks(m_permissions, marked == m_byApp.cend() ? nullptr : &*marked);
     }
 
 private:
-    QHash<QString, QSet<QString>> m_byApp;
+    QHash<QString, int> m_permissions;  // each marked permission's number
+    QHash<QString, QVarLengthArray<int, 4>> m_byApp;
 };
 
 // The marked share of the expected ids, and of the extra ones the guide added that the
@@ -171,7 +196,7 @@ private:
 AppModel::ProgressSummary countProgress(const QString &identity, const QStringList &expected, const MarkLookup &marks,
                                         const QStringList &extras, const PresetConfig &config)
 {
-    const QSet<QString> &marked = marks.markedFor(identity);
+    const MarkLookup::AppMarks marked = marks.markedFor(identity);
     AppModel::ProgressSummary summary{0, int(expected.size())};
     for (const QString &id : expected)
         summary.done += marked.contains(id) ? 1 : 0;

@@ -133,17 +133,19 @@ void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &s
         const QSet<QString> markedBefore = working.markedPaths(rows.permissionID);
         QStringList newlyMarked;
         QStringList newlyUnmarked;
-        for (const QString &path : rows.enabled)
-            if (!markedBefore.contains(path))
+        for (const QString &path : rows.enabled) {
+            if (!markedBefore.contains(path)) {
                 newlyMarked.append(path);
-        for (const QString &path : rows.disabled)
-            if (markedBefore.contains(path))
-                newlyUnmarked.append(path);
-        if (!newlyMarked.isEmpty() || !newlyUnmarked.isEmpty()) {
-            working.update(rows.permissionID, newlyMarked, newlyUnmarked);
-            changedApps.unite(QSet<QString>(newlyMarked.cbegin(), newlyMarked.cend()));
-            changedApps.unite(QSet<QString>(newlyUnmarked.cbegin(), newlyUnmarked.cend()));
+                changedApps.insert(path);
+            }
         }
+        for (const QString &path : rows.disabled) {
+            if (markedBefore.contains(path)) {
+                newlyUnmarked.append(path);
+                changedApps.insert(path);
+            }
+        }
+        working.update(rows.permissionID, newlyMarked, newlyUnmarked);
         enabledByPermission.insert(rows.permissionID, rows.enabled);
         disabledByPermission.insert(rows.permissionID, rows.disabled);
     }
