@@ -7,18 +7,14 @@
 namespace velmora {
 
 // The members of a JSON object read straight from its text, each value left as text: for reading a
-// few top-level fields of a large document without parsing everything nested in it. For text that
-// StrictJsonSyntax has passed; anything else may give nonsense, never a read out of bounds.
+// few top-level fields of a large document without parsing everything nested in it
+// (StrictJsonSyntax::checkAndReadMembers gathers them while checking the text).
 namespace JsonObjectMembers {
 
 struct Member {
     QByteArrayView key;    // as written: no escapes
     QByteArrayView value;  // the whole value's text, without the white space around it
 };
-
-// In the order written, duplicates kept. None when the text is no object, begins with a byte-order
-// mark, has a key holding an escape, or nests deeper than `maxDepth`: a full parser reads those.
-std::optional<QList<Member>> read(QByteArrayView text, int maxDepth);
 
 // The value of the last member named `key` when that is `true` or `false`, as a full parser keeps
 // the last of duplicate keys; none for any other value or no such member.

@@ -12,12 +12,21 @@ bool isWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\
 
 class Checker {
 public:
-    explicit Checker(const QByteArray &text) : m_text(text) {}
+    // With `members`, the top-level object's members are gathered on the way (see
+    // checkAndReadMembers); set to none where they cannot be given.
+    Checker(const QByteArray &text, std::optional<QList<JsonObjectMembers::Member>> *members = nullptr, int maxDepth = 0)
+        : m_text(text), m_members(members), m_maxDepth(maxDepth)
+    {
+        if (m_members)
+            *m_members = QList<JsonObjectMembers::Member>();
+    }
 
     std::optional<Error> run()
     {
-        if (m_text.startsWith("\xEF\xBB\xBF"))
+        if (m_text.startsWith("\xEF\xBB\xBF")) {
             m_i = 3;
+            dropMembers();
+        }
         // What comes next; `open` holds the brackets of the containers entered.
         enum class Expect { Value, MemberOrClose, ValueOrClose, Member, CommaOrClose } expect = Expect::Value;
         std::vector<char> open;
@@ -36,6 +45,8 @@ public:
                 if (c == close) {
                     ++m_i;
                     open.pop_back();
+                    if (open.size() == 1)
+                        endMember();
                 } else if (c == ',') {
                     ++m_i;
                     expect = open.back() == '{' ? Expect::Member : Expect::Value;
@@ -48,13 +59,18 @@ public:
             if ((expect == Expect::MemberOrClose && c == '}') || (expect == Expect::ValueOrClose && c == ']')) {
                 ++m_i;
                 open.pop_back();
+                if (open.size() == 1)
+                    endMember();
                 expect = Expect::CommaOrClose;
                 continue;
             }
             if (expect == Expect::Member || expect == Expect::MemberOrClose) {
                 if (c != '"')
                     return fail(QStringLiteral("expected a member name in quotes"));
+                const qsizetype keyStart = m_i + 1;
                 string();
+                if (open.size() == 1 && !m_error)
+                    beginMember(keyStart, m_i - 1);
                 skipWhiteSpace();
                 if (m_error)
                     return m_error;
@@ -65,9 +81,15 @@ public:
                 continue;
             }
             // A value.
+            if (open.empty() && c != '{')
+                dropMembers();
+            if (open.size() == 1)
+                m_valueStart = m_i;
             if (c == '{' || c == '[') {
                 ++m_i;
                 open.push_back(c);
+                if (qsizetype(open.size()) > m_maxDepth)
+                    dropMembers();
                 expect = c == '{' ? Expect::MemberOrClose : Expect::ValueOrClose;
                 continue;
             }
@@ -79,12 +101,36 @@ public:
                 fail(m_i == m_text.size() ? QStringLiteral("unexpected end of the text") : QStringLiteral("expected a value"));
             if (m_error)
                 return m_error;
+            if (open.size() == 1)
+                endMember();
             expect = Expect::CommaOrClose;
         }
     }
 
 private:
     char peek() const { return m_i < m_text.size() ? m_text[m_i] : '\0'; }
+
+    void dropMembers()
+    {
+        if (m_members)
+            m_members->reset();
+        m_members = nullptr;
+    }
+    // A member name of the top-level object, quotes excluded; one with an escape would not
+    // compare as written.
+    void beginMember(qsizetype from, qsizetype to)
+    {
+        if (!m_members)
+            return;
+        m_key = QByteArrayView(m_text).sliced(from, to - from);
+        if (m_key.contains('\\'))
+            dropMembers();
+    }
+    void endMember()
+    {
+        if (m_members && !m_error)
+            (*m_members)->append(JsonObjectMembers::Member{m_key, QByteArrayView(m_text).sliced(m_valueStart, m_i - m_valueStart)});
+    }
 
     std::optional<Error> fail(const QString &problem)
     {
@@ -240,6 +286,10 @@ private:
     const QByteArray &m_text;
     qsizetype m_i = 0;
     std::optional<Error> m_error;
+    std::optional<QList<JsonObjectMembers::Member>> *m_members;
+    int m_maxDepth;
+    QByteArrayView m_key;
+    qsizetype m_valueStart = 0;
 };
 
 } // namespace
@@ -247,6 +297,15 @@ private:
 std::optional<Error> check(const QByteArray &text)
 {
     return Checker(text).run();
+}
+
+Checked checkAndReadMembers(const QByteArray &text, int maxDepth)
+{
+    Checked checked;
+    checked.error = Checker(text, &checked.members, maxDepth).run();
+    if (checked.error)
+        checked.members.reset();
+    return checked;
 }
 
 } // namespace velmora::StrictJsonSyntax

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JsonObjectMembers.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -19,6 +21,16 @@ struct Error {
 
 // None when `text` is one well-formed JSON value with optional white space around it.
 std::optional<Error> check(const QByteArray &text);
+
+// check(), and from the same walk over the text the top-level object's members, in the order
+// written, duplicates kept. Members only for well-formed text, and none when the text is no object,
+// begins with a byte-order mark, has a member name holding an escape or nests deeper than
+// `maxDepth`: a full parser reads those.
+struct Checked {
+    std::optional<Error> error;
+    std::optional<QList<JsonObjectMembers::Member>> members;
+};
+Checked checkAndReadMembers(const QByteArray &text, int maxDepth);
 
 } // namespace StrictJsonSyntax
 } // namespace velmora

@@ -103,6 +103,8 @@ private slots:
         QTest::newRow("nested flags are not the fixture's")
             << QByteArray("{\"window\": {\"trusted\": false, \"x\": [\"}\", \"\\\"\", {\"trusted\": false}]}, \"panes\": {}}")
             << false << true << true;
+        QTest::newRow("after empty, scalar and spaced values")
+            << QByteArray("{\"w\": {}, \"p\" : [ ], \"n\": -1.5e3, \"s\": \"}\\\"\", \"trusted\"\t:\n false }") << false << false << false;
         QTest::newRow("an escaped key") << QByteArray(R"({"tr\u0075sted": false})") << false << false << false;
         QTest::newRow("a raw tab in a string, which JSON forbids") << QByteArray("{\"trusted\": false, \"pad\": \"a\tb\"}")
                                                                    << false << false << false;

@@ -56,16 +56,16 @@ struct SimulatedSettingsWindow::Fixture {
     // None for anything but a JSON object.
     static std::optional<Fixture> parse(const QByteArray &json)
     {
-        // Well-formed text gives its flags straight from its top level; the rest waits.
-        if (!StrictJsonSyntax::check(json)) {
-            if (const auto members = JsonObjectMembers::read(json, quickReadDepth)) {
-                Fixture fixture;
-                fixture.m_text = json;
-                const auto flag = [&](const char *key) { return JsonObjectMembers::lastBool(*members, key); };
-                fixture.setFlags(flag("trusted"), flag("trustOnPrompt"), flag("running"), flag("launchOnOpen"),
-                                 flag("refuseLinks"));
-                return fixture;
-            }
+        // Well-formed text gives its flags straight from its top level, in the walk that checks
+        // it; the rest waits.
+        const StrictJsonSyntax::Checked checked = StrictJsonSyntax::checkAndReadMembers(json, quickReadDepth);
+        if (const auto &members = checked.members) {
+            Fixture fixture;
+            fixture.m_text = json;
+            const auto flag = [&](const char *key) { return JsonObjectMembers::lastBool(*members, key); };
+            fixture.setFlags(flag("trusted"), flag("trustOnPrompt"), flag("running"), flag("launchOnOpen"),
+                             flag("refuseLinks"));
+            return fixture;
         }
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(json, &error);
