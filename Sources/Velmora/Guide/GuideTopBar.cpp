@@ -47,43 +47,56 @@ void GuideTopBar::sync(const QString &appName, const GuideMoreMenuState &menu)
 {
     const AppLanguage language = m_model.language();
     const bool pinned = m_model.isPinned();
-    m_back->setSymbol(pinned ? QStringLiteral("arrow.down.left.and.arrow.up.right") : QStringLiteral("chevron.left"));
-    const QString backHelp =
-        L10n::tr(pinned ? QStringLiteral("common.restoreWindow") : QStringLiteral("guide.backToPickerHelp"), language);
-    m_back->setToolTip(PlainText::toolTip(backHelp));
-    m_back->setAccessibleName(backHelp);
+    // The buttons' help changes only with the pin and the language.
+    if (m_buttonsShown != std::pair(pinned, language)) {
+        m_buttonsShown = std::pair(pinned, language);
+        m_back->setSymbol(pinned ? QStringLiteral("arrow.down.left.and.arrow.up.right") : QStringLiteral("chevron.left"));
+        const QString backHelp =
+            L10n::tr(pinned ? QStringLiteral("common.restoreWindow") : QStringLiteral("guide.backToPickerHelp"), language);
+        m_back->setToolTip(PlainText::toolTip(backHelp));
+        m_back->setAccessibleName(backHelp);
+        const QString moreTitle = L10n::tr(QStringLiteral("guide.moreActions"), language);
+        m_more->setAccessibleName(moreTitle);
+        m_more->setToolTip(PlainText::toolTip(moreTitle));
+    }
     m_name->setTextFont(KitFont::system(13.5, QFont::DemiBold, language));
     m_name->setText(appName);
     m_pin->setPinned(pinned);
-    const QString moreTitle = L10n::tr(QStringLiteral("guide.moreActions"), language);
-    m_more->setAccessibleName(moreTitle);
-    m_more->setToolTip(PlainText::toolTip(moreTitle));
     if (m_menuState != menu || m_menuLanguage != language)
-        rebuildMenu(menu);
+        syncMenu(menu);
 }
 
-void GuideTopBar::rebuildMenu(const GuideMoreMenuState &menu)
+void GuideTopBar::syncMenu(const GuideMoreMenuState &menu)
 {
     m_menuState = menu;
     const AppLanguage language = m_model.language();
     m_menuLanguage = language;
-    m_menu->clear();
+    // The actions are made once; a change renames them and puts the optional ones in or out.
+    if (!m_openAction) {
+        m_openAction = m_menu->addAction(QString(), this, [this] { m_model.launchApp(m_appPath); });
+        m_revealAction = m_menu->addAction(QString(), this, [this] { m_model.revealInFileManager(m_appPath); });
+        m_copyPathAction = m_menu->addAction(QString(), this, [this] { m_model.copyPath(m_appPath); });
+        m_identifierSeparator = new QAction(this);
+        m_identifierSeparator->setSeparator(true);
+        m_identifierAction = new QAction(this);
+        m_identifierAction->setEnabled(false);
+        m_resetSeparator = new QAction(this);
+        m_resetSeparator->setSeparator(true);
+        m_resetAction = new QAction(this);
+        connect(m_resetAction, &QAction::triggered, this, [this] { m_model.clearGrantsForApp(m_appPath); });
+    }
     // App names and bundle identifiers are outside text: an "&" stays an "&".
-    m_menu->addAction(PlainText::title(menu.openApp.resolved(language)), this, [this] { m_model.launchApp(m_appPath); });
-    m_menu->addAction(PlainText::title(L10n::tr(QStringLiteral("common.revealInFinder"), language)), this,
-                      [this] { m_model.revealInFileManager(m_appPath); });
-    m_menu->addAction(PlainText::title(L10n::tr(QStringLiteral("common.copyPath"), language)), this,
-                      [this] { m_model.copyPath(m_appPath); });
-    if (menu.bundleIdentifier) {
-        m_menu->addSeparator();
-        QAction *identifier = m_menu->addAction(PlainText::title(*menu.bundleIdentifier));
-        identifier->setEnabled(false);
-    }
-    if (menu.showsReset) {
-        m_menu->addSeparator();
-        m_menu->addAction(PlainText::title(L10n::tr(QStringLiteral("guide.resetAppProgress"), language)), this,
-                          [this] { m_model.clearGrantsForApp(m_appPath); });
-    }
+    m_openAction->setText(PlainText::title(menu.openApp.resolved(language)));
+    m_revealAction->setText(PlainText::title(L10n::tr(QStringLiteral("common.revealInFinder"), language)));
+    m_copyPathAction->setText(PlainText::title(L10n::tr(QStringLiteral("common.copyPath"), language)));
+    m_identifierAction->setText(PlainText::title(menu.bundleIdentifier.value_or(QString())));
+    m_resetAction->setText(PlainText::title(L10n::tr(QStringLiteral("guide.resetAppProgress"), language)));
+    for (QAction *action : {m_identifierSeparator, m_identifierAction, m_resetSeparator, m_resetAction})
+        m_menu->removeAction(action);
+    if (menu.bundleIdentifier)
+        m_menu->addActions({m_identifierSeparator, m_identifierAction});
+    if (menu.showsReset)
+        m_menu->addActions({m_resetSeparator, m_resetAction});
 }
 
 } // namespace velmora

@@ -3,6 +3,10 @@
 #include "GuideMoreMenuState.h"
 #include "VantelTopBar.h"
 
+#include <optional>
+#include <utility>
+
+class QAction;
 class QMenu;
 
 namespace velmora {
@@ -31,12 +35,13 @@ public:
 
 private:
     void back();
-    void rebuildMenu(const GuideMoreMenuState &menu);
+    void syncMenu(const GuideMoreMenuState &menu);
 
     AppModel &m_model;
     const QString m_appPath;
     std::optional<GuideMoreMenuState> m_menuState;
     AppLanguage m_menuLanguage = AppLanguage::en;
+    std::optional<std::pair<bool, AppLanguage>> m_buttonsShown;  // pinned, language
 
     TopChromeCapsuleButton *m_back;
     AppIconView *m_icon;
@@ -44,6 +49,13 @@ private:
     WindowPinButton *m_pin;
     MenuCapsuleButton *m_more;
     QMenu *m_menu;
+    QAction *m_openAction = nullptr;
+    QAction *m_revealAction = nullptr;
+    QAction *m_copyPathAction = nullptr;
+    QAction *m_identifierSeparator = nullptr;
+    QAction *m_identifierAction = nullptr;
+    QAction *m_resetSeparator = nullptr;
+    QAction *m_resetAction = nullptr;
 };
 
 } // namespace velmora
