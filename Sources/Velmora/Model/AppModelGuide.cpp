@@ -284,16 +284,25 @@ QList<AppGuideStep> AppModel::buildSteps(const QString &appPath) const
     if (!d->config)
         return {};
     const QString identity = standardizedPath(appPath);
+    const InstalledApp app = d->appRecord(identity);
     const QList<UsageDeclaration> declarations = d->guideDeclarations(identity);
-    const AppPermissionGap gap = PermissionGapAnalyzer::analyze(d->appRecord(identity), declarations, *d->config,
-                                                                d->grants, GapCoverageScope::coreAndInfoPlist);
+    const QStringList extras = d->extraGuidePermissionsByPath.value(identity);
+    // The steps do not depend on the marks, so the last app's are kept while its record, its
+    // declarations, its extra steps and the configuration stay the same.
+    State::GuideStepsMemo &memo = d->guideStepsMemo;
+    if (memo.steps && memo.identity == identity && memo.configGeneration == d->configGeneration && memo.app == app
+        && memo.declarations == declarations && memo.extras == extras)
+        return *memo.steps;
+
+    const AppPermissionGap gap = PermissionGapAnalyzer::analyze(app, declarations, *d->config, GrantLogState(),
+                                                                GapCoverageScope::coreAndInfoPlist);
     const QHash<QString, QString> texts = declarationTexts(declarations);
 
     QStringList ids;
     for (const PermissionDefinition &definition : gap.expected)
         if (!ids.contains(definition.id))
             ids.append(definition.id);
-    for (const QString &extra : d->extraGuidePermissionsByPath.value(identity))
+    for (const QString &extra : extras)
         if (!ids.contains(extra))
             ids.append(extra);
 
@@ -307,7 +316,8 @@ QList<AppGuideStep> AppModel::buildSteps(const QString &appPath) const
                           texts.contains(id) ? std::optional<QString>(texts.value(id)) : std::nullopt};
         (definition->dragSupported ? dragSteps : otherSteps).append(std::move(step));
     }
-    return dragSteps + otherSteps;
+    memo = State::GuideStepsMemo{identity, d->configGeneration, app, declarations, extras, dragSteps + otherSteps};
+    return *memo.steps;
 }
 
 void AppModel::openAppGuide(const QString &appPath)

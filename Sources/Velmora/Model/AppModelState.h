@@ -63,6 +63,16 @@ struct AppModel::State {
     int currentStepIndex = 0;
     bool showingAppCompletion = false;
     QHash<QString, QStringList> extraGuidePermissionsByPath;
+    // The guide steps last built, and what they were built from.
+    struct GuideStepsMemo {
+        QString identity;
+        quint64 configGeneration = 0;
+        InstalledApp app;
+        QList<UsageDeclaration> declarations;
+        QStringList extras;
+        std::optional<QList<AppGuideStep>> steps;
+    };
+    GuideStepsMemo guideStepsMemo;
     bool isPinned = false;
     bool hasAccessibilityAccess = false;
     std::optional<LivePaneSnapshot> livePaneSnapshot;
