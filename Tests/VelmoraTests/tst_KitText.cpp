@@ -48,6 +48,7 @@ private slots:
     void buttonTitlesMakeNoMnemonic();
     void rememberedLinesLookAsDrawn_data();
     void rememberedLinesLookAsDrawn();
+    void elidedLinesLookAsDrawn();
 };
 
 void KitTextTest::helperEscapes_data()
@@ -191,6 +192,45 @@ void KitTextTest::rememberedLinesLookAsDrawn()
         });
         QVERIFY(!drawn.isNull());
         QCOMPARE(drawn, expected);
+    }
+}
+
+// A line too long for its box is drawn elided, as drawText draws the elided text.
+void KitTextTest::elidedLinesLookAsDrawn()
+{
+    const struct {
+        QString text;
+        QFont font;
+        qreal pixelRatio;
+    } cases[] = {
+        {QStringLiteral("Allow Screen & System Audio Recording in System Settings"),
+         KitFont::system(12.5, QFont::DemiBold, AppLanguage::en), 1.0},
+        {QStringLiteral("画面収録とシステムオーディオ録音をシステム設定で許可"), KitFont::system(13, QFont::Medium, AppLanguage::ja),
+         2.0},
+    };
+    const QRectF rect(2.5, 3, 120, 24);
+    for (const auto &line : cases) {
+        const auto draw = [&](const std::function<void(QPainter &)> &paint) {
+            QImage image((QSizeF(160, 32) * line.pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(line.pixelRatio);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setPen(Qt::white);
+            paint(painter);
+            return image;
+        };
+        const QString elided = QFontMetricsF(line.font).elidedText(line.text, Qt::ElideRight, rect.width());
+        QVERIFY(elided != line.text);
+        const QImage expected = draw([&](QPainter &painter) {
+            painter.setFont(line.font);
+            painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
+        });
+        for (int round = 0; round < 2; ++round) {
+            const QImage drawn = draw([&](QPainter &painter) {
+                TextPainter::line(painter, rect, line.text, line.font, Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+            });
+            QCOMPARE(drawn, expected);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "KitFont.h"
 #include "ShapePainter.h"
 #include "SymbolIcon.h"
+#include "TextAdvance.h"
 #include "TextPainter.h"
 #include "UnitInterval.h"
 #include "VT.h"
@@ -90,7 +91,7 @@ void StepChecklistRow::paintTrailing(QPainter &painter, const QRectF &area) cons
     }
     case ChecklistRowState::Trailing::offInList: {
         const QFont font = KitFont::system(11.5, QFont::Medium, lang);
-        const qreal width = QFontMetricsF(font).horizontalAdvance(m_statusText) + 1;
+        const qreal width = TextAdvance::width(font, m_statusText) + 1;
         const QRectF text(area.right() - width, area.top(), width, area.height());
         painter.setPen(Qt::NoPen);
         painter.setBrush(VT::amber());

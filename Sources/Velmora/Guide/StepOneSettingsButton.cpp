@@ -7,11 +7,11 @@
 #include "PlainText.h"
 #include "ShapePainter.h"
 #include "SymbolIcon.h"
+#include "TextAdvance.h"
 #include "TextPainter.h"
 #include "UnitInterval.h"
 #include "VT.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
 
@@ -75,9 +75,9 @@ QSize StepOneSettingsButton::sizeHint() const
 {
     const qreal vertical = m_pinned ? 11 : 12;
     const qreal horizontal = m_pinned ? 14 : 16;
-    const QFontMetricsF metrics(titleFont());
-    const qreal height = std::max<qreal>(metrics.height(), markSide) + 2 * vertical;
-    const qreal width = 2 * horizontal + markSide + spacing + metrics.horizontalAdvance(title()) + 6 + 120;
+    const QFont font = titleFont();
+    const qreal height = std::max<qreal>(TextAdvance::height(font), markSide) + 2 * vertical;
+    const qreal width = 2 * horizontal + markSide + spacing + TextAdvance::width(font, title()) + 6 + 120;
     return QSize(qCeil(width), qCeil(height));
 }
 
@@ -140,9 +140,8 @@ void StepOneSettingsButton::paintEvent(QPaintEvent *)
     right = arrow.left() - spacing;
     if (!m_pinned) {
         const QFont font = keycapFont(lang);
-        const QFontMetricsF metrics(font);
         const QString text = keycapText();
-        const QSizeF size(metrics.horizontalAdvance(text) + 11, metrics.height() + 4);
+        const QSizeF size(TextAdvance::width(font, text) + 11, TextAdvance::height(font) + 4);
         const QRectF cap(right - size.width(), centreY - size.height() / 2, size.width(), size.height());
         ShapePainter::fill(painter, cap, 5, m_opened ? VT::white(0.065) : VT::black(0.07));
         TextPainter::line(painter, cap, text, font,
@@ -151,7 +150,7 @@ void StepOneSettingsButton::paintEvent(QPaintEvent *)
     }
     if (m_opened && !m_refocusTitle.isEmpty()) {
         const QFont font = KitFont::system(11.5, QFont::Medium, lang);
-        const qreal width = QFontMetricsF(font).horizontalAdvance(m_refocusTitle) + 1;
+        const qreal width = TextAdvance::width(font, m_refocusTitle) + 1;
         const QRectF hint(right - width, content.top(), width, content.height());
         TextPainter::line(painter, hint, m_refocusTitle, font, Blend::mix(VT::textTertiary(), VT::textSecondary(), hover));
         right = hint.left() - spacing;

@@ -11,12 +11,12 @@
 #include "RedragButton.h"
 #include "ShapePainter.h"
 #include "SymbolView.h"
+#include "TextAdvance.h"
 #include "TextPainter.h"
 #include "TwoToneSymbol.h"
 #include "UnitInterval.h"
 #include "VT.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
 
@@ -245,7 +245,7 @@ HeroAppDragCard::NameRow HeroAppDragCard::nameRowFor(const HeroDragCardState &s,
     std::optional<QSizeF> pill;
     if (s.statusPill)
         pill = statusPillTag(*s.statusPill, lang).size();
-    return layoutNameRow(nameLine, QFontMetricsF(name).horizontalAdvance(m_inputs.appName) + 1, pill, pillGap);
+    return layoutNameRow(nameLine, TextAdvance::width(name, m_inputs.appName) + 1, pill, pillGap);
 }
 
 HeroAppDragCard::NameRow HeroAppDragCard::nameRow() const

@@ -2,10 +2,10 @@
 
 #include "KitFont.h"
 #include "ShapePainter.h"
+#include "TextAdvance.h"
 #include "TextPainter.h"
 #include "VT.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
 
@@ -24,8 +24,8 @@ QFont RedragButton::titleFont() const
 
 QSize RedragButton::sizeHint() const
 {
-    const QFontMetricsF metrics(titleFont());
-    return QSizeF(metrics.horizontalAdvance(title()) + 1, metrics.height()).grownBy(insets).toSize();
+    const QFont font = titleFont();
+    return QSizeF(TextAdvance::width(font, title()) + 1, TextAdvance::height(font)).grownBy(insets).toSize();
 }
 
 void RedragButton::paintEvent(QPaintEvent *)
