@@ -18,9 +18,18 @@ qreal capsuleRadius(const QRectF &rect)
     return qMin(rect.width(), rect.height()) / 2;
 }
 
+namespace {
+// A layer faded out entirely leaves the pixels as they are, though the painter would still
+// rasterise it: cards paint their locked and dragged looks over each other at changing opacities.
+bool showsNothing(const QPainter &painter)
+{
+    return painter.opacity() <= 0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+} // namespace
+
 void fill(QPainter &painter, const QRectF &rect, qreal radius, const QBrush &brush)
 {
-    if (brush.style() == Qt::NoBrush)
+    if (brush.style() == Qt::NoBrush || showsNothing(painter))
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -32,7 +41,7 @@ void fill(QPainter &painter, const QRectF &rect, qreal radius, const QBrush &bru
 
 void strokeInside(QPainter &painter, const QRectF &rect, qreal radius, const QBrush &brush, qreal width)
 {
-    if (width <= 0 || brush.style() == Qt::NoBrush)
+    if (width <= 0 || brush.style() == Qt::NoBrush || showsNothing(painter))
         return;
     const qreal half = width / 2;
     painter.save();
