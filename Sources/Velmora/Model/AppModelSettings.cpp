@@ -107,7 +107,13 @@ void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &s
     // than applying the new ones.
     std::optional<LivePaneSnapshot> replaced = livePaneSnapshot;
     const bool newReading = set(livePaneSnapshot, snapshot, &AppModel::livePaneSnapshotChanged);
-    if (newReading && replaced) {
+    // An equal reading made anew takes the last one's place unannounced, so that the next, most
+    // often the same one again, is told equal without comparing its rows.
+    const bool madeAnew = !newReading && snapshot && replaced
+                          && replaced->sections.constData() != snapshot->sections.constData();
+    if (madeAnew)
+        livePaneSnapshot = snapshot;
+    if ((newReading || madeAnew) && replaced) {
         auto released = std::make_shared<std::optional<LivePaneSnapshot>>(std::move(replaced));
         executor().runInBackground(Executor::Priority::Utility, [released] { released->reset(); });
     }

@@ -15,7 +15,7 @@ namespace velmora {
 // Which listed application each row of a settings reading speaks for. Matching reads the
 // candidates' bundles for their names the first time it meets them, so it runs beside the
 // reading, on the pool; what it learns (names by bundle, the names' index, the rows' normalised
-// labels) is kept for the next reading. Safe to call from any thread; one call at a time.
+// labels) is kept for the next reading. Safe to call from any thread; calls wait for each other.
 class LiveRowMatcher {
 public:
     struct Candidate {
