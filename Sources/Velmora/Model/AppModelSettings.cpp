@@ -80,7 +80,7 @@ const std::shared_ptr<const LiveRowMatcher::Candidates> &AppModel::State::curren
         return liveCandidates;
     // Every application that may own a row, each once: the shelf, the catalogue, the inspected one.
     auto rebuilt = std::make_shared<LiveRowMatcher::Candidates>();
-    rebuilt->version = ++liveCandidatesVersion;
+    rebuilt->version = liveCandidates ? liveCandidates->version + 1 : 1;
     QSet<QString> gathered;
     const auto gather = [&](const QString &path, const QString &url, const std::optional<QString> &name) {
         if (gathered.contains(path))
@@ -107,13 +107,7 @@ void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &s
     // than applying the new ones.
     std::optional<LivePaneSnapshot> replaced = livePaneSnapshot;
     const bool newReading = set(livePaneSnapshot, snapshot, &AppModel::livePaneSnapshotChanged);
-    // An equal reading made anew takes the last one's place unannounced, so that the next, most
-    // often the same one again, is told equal without comparing its rows.
-    const bool madeAnew = !newReading && snapshot && replaced
-                          && replaced->sections.constData() != snapshot->sections.constData();
-    if (madeAnew)
-        livePaneSnapshot = snapshot;
-    if ((newReading || madeAnew) && replaced) {
+    if (newReading && replaced) {
         auto released = std::make_shared<std::optional<LivePaneSnapshot>>(std::move(replaced));
         executor().runInBackground(Executor::Priority::Utility, [released] { released->reset(); });
     }

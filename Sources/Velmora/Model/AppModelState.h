@@ -110,7 +110,6 @@ struct AppModel::State {
     std::shared_ptr<const LiveRowMatcher::Candidates> liveCandidates;
     std::shared_ptr<LiveRowMatcher> liveRowMatcher = std::make_shared<LiveRowMatcher>();
     bool liveCandidatesStale = true;
-    quint64 liveCandidatesVersion = 0;  // counts the rebuilds of liveCandidates
     // The last pane reading, for the next (readings run one at a time, on the pool).
     std::shared_ptr<SystemSettingsReader::ReadingMemo> paneReadingMemo =
         std::make_shared<SystemSettingsReader::ReadingMemo>();
@@ -247,7 +246,7 @@ struct AppModel::State {
     // `matched` is the reading's rows as matched on the pool, taken when made against the
     // current candidates and configuration; otherwise they are matched here.
     void applyLiveSnapshot(const std::optional<LivePaneSnapshot> &snapshot,
-                           std::optional<LiveRowMatcher::Matched> matched = std::nullopt);
+                           std::optional<LiveRowMatcher::Matched> matched);
     const std::shared_ptr<const LiveRowMatcher::Candidates> &currentLiveCandidates();
     void scheduleLivePollsAfterSettingsChange();
     void schedulePinnedSettingsSync(const PermissionDefinition &definition);

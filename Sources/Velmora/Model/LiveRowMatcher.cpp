@@ -46,12 +46,8 @@ LiveRowMatcher::Matched LiveRowMatcher::match(const Candidates &candidates, cons
 {
     QMutexLocker lock(&m_mutex);
     if (m_lastSnapshot == snapshot && m_last.candidatesVersion == candidates.version
-        && m_last.configGeneration == configGeneration) {
-        // An equal reading made anew is kept in place of the last, so that the next, most often the
-        // same one again, is told equal without comparing its rows.
-        m_lastSnapshot = snapshot;
+        && m_last.configGeneration == configGeneration)
         return m_last;
-    }
 
     Matched matched{{}, candidates.version, configGeneration};
     if (snapshot.permissionID) {

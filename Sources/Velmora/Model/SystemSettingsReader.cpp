@@ -298,6 +298,10 @@ std::optional<LivePaneSnapshot> read(Accessibility &accessibility, Workspace &wo
         && memo->configGeneration == configGeneration)
         return memo->snapshot;
     std::optional<LivePaneSnapshot> snapshot = readApplication(walker, application, config);
+    // A window read anew that says what it said before keeps the last reading, so that whoever
+    // holds that one tells the two equal without comparing their rows.
+    if (memo && memo->snapshot == snapshot)
+        snapshot = memo->snapshot;
     if (memo)
         *memo = remembered ? ReadingMemo{application, *processIdentifier, configGeneration, snapshot} : ReadingMemo{};
     return snapshot;
