@@ -7,11 +7,11 @@
 // per tick for a pane of 100, 300 and 1,000 rows, steady and with every switch flipping (also at
 // 300 rows with every switch but the guided app's, whose own flip moves the guide between steps;
 // flipping ticks come a second apart, as the timer's would, and the main thread's CPU between two
-// of them, the change animating, is printed apart), and then the whole process's CPU share and the bytes it reads while idle with the real one-second
-// timer, on the guide reading a 300-row pane while it waits for the app's switch (its live dot
-// pulsing), and on the home screen, which reads none; then, as the idle guide's yardstick, the
-// same live dot alone in a bare window of the same size: what a pulse drawn by this process costs
-// here, whatever else the window holds.
+// of them, the change animating, is printed apart), and then the whole process's CPU share and
+// the bytes it reads while idle with the real one-second timer, on the guide reading a 300-row
+// pane while it waits for the app's switch (its live dot pulsing), and on the home screen, which
+// reads none; then, as the idle guide's yardstick, the same live dot alone in a bare window of the
+// same size: what a pulse drawn by this process costs here, whatever else the window holds.
 //
 //   build/bin/bench_poll [ticks per case] [idle seconds]     (default: 41 10)
 

@@ -52,7 +52,8 @@ void line(QPainter &painter, const QRectF &rect, const QString &text, const QFon
     single.replace(QLatin1Char('\n'), QLatin1Char(' '));
     // Eliding measures the text again character by character: only for a text that does not fit,
     // and remembered, as is the elided line's shaping.
-    const bool fits = !text.contains(QLatin1Char('\n')) && (advance ? *advance : TextAdvance::width(font, single)) <= rect.width();
+    const bool fits = !text.contains(QLatin1Char('\n'))
+                      && (advance ? *advance : TextAdvance::width(font, single)) <= rect.width();
     const QString shown = fits ? single : TextAdvance::elided(font, single, rect.width());
     painter.save();
     painter.setFont(font);
