@@ -26,10 +26,8 @@ QString GuideState::appNameOf(const AppModel &model, const QString &appURL, cons
 {
     if (const AppInspection *inspection = inspectionOf(model, appURL); inspection && !inspection->displayName.isEmpty())
         return inspection->displayName;
-    for (const InstalledApp &app : model.apps()) {
-        if (standardizedPath(app.url) == appPath)
-            return app.name;
-    }
+    if (const InstalledApp *app = model.listedApp(appPath))
+        return app->name;
     return bundleBaseName(appURL);
 }
 

@@ -285,6 +285,11 @@ const AppRoute &AppModel::route() const { return d->route; }
 const QList<InstalledApp> &AppModel::apps() const { return d->apps; }
 const QList<InstalledApp> &AppModel::agentApps() const { return d->agentApps; }
 const QList<InstalledApp> &AppModel::recentApps() const { return d->recentApps; }
+const InstalledApp *AppModel::listedApp(const QString &identity) const
+{
+    const auto found = d->appsByID.constFind(identity);
+    return found != d->appsByID.cend() ? &*found : nullptr;
+}
 const AgentShelfState &AppModel::shelfState() const { return d->shelfState; }
 bool AppModel::isScanning() const { return d->isScanning; }
 const std::optional<NewAppNotice> &AppModel::notice() const { return d->notice; }

@@ -78,6 +78,8 @@ public:
     const QList<InstalledApp> &apps() const;
     const QList<InstalledApp> &agentApps() const;
     const QList<InstalledApp> &recentApps() const;
+    // A listed application (catalogue first, then the shelf) by its identity; null when none is.
+    const InstalledApp *listedApp(const QString &identity) const;
     const AgentShelfState &shelfState() const;
     bool isScanning() const;
     const std::optional<NewAppNotice> &notice() const;
