@@ -153,6 +153,16 @@ PresetStore::LoadResult PresetStore::load()
 {
     const QString bundledURL = requireBundledConfigURL();
     PresetConfig bundled = decode(readWholeFile(bundledURL));
+    {
+        // The first reading also fills the cache the built-in texts come from, which would
+        // otherwise read and decode the same file once more.
+        BundledCache &cache = bundledCache();
+        QMutexLocker locker(&cache.lock);
+        if (!cache.loaded) {
+            cache.config = bundled;
+            cache.loaded = true;
+        }
+    }
 
     const QString userURL = userConfigURL();
     if (!QFileInfo::exists(userURL))

@@ -34,7 +34,8 @@ public:
     // Freshly read, no cache. Throws bundledConfigMissing, the read error (CoreError) or invalidConfig.
     static PresetConfig loadBundled();
     // The user copy when valid, else the built-in configuration with a warning. Throws only for the
-    // built-in file (bundledConfigMissing, read error, invalidConfig).
+    // built-in file (bundledConfigMissing, read error, invalidConfig). Reads both files afresh; the
+    // built-in configuration it reads first also fills the cache below, when that is still empty.
     static LoadResult load();
     // Creates the folder and copies the built-in file there unless a user copy exists; returns
     // userConfigURL(). Throws the folder or copy error (CoreError) or bundledConfigMissing.
@@ -51,7 +52,8 @@ public:
     static void resetForTesting(std::optional<QString> mainBundleFolder = std::nullopt);
 
 private:
-    // The decoded built-in configuration, loaded once per process (none when it could not be).
+    // The decoded built-in configuration, loaded once per process (none when it could not be), by
+    // the first lookup or the first load().
     static std::optional<PresetConfig> cachedBundled();
 };
 

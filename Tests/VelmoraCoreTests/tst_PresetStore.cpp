@@ -51,6 +51,7 @@ private slots:
     void ensureUserConfigWithoutBuiltInFile();
     void ensureUserConfigCannotCreateFolder();
     void bundledCacheIsFilledOnce();
+    void firstLoadFillsTheBundledCache();
 };
 
 void tst_PresetStore::paths()
@@ -335,6 +336,22 @@ void tst_PresetStore::bundledCacheIsFilledOnce()
     QCOMPARE(PresetStore::bundledPreset("agent")->name, QStringLiteral("First"));
     QCOMPARE(PresetStore::load().config.presets.first().name, QStringLiteral("Second"));
     QCOMPARE(PresetStore::bundledPreset("nothing"), std::nullopt);
+}
+
+// The built-in file is decoded once at start: the texts' lookups find what load() read first.
+void tst_PresetStore::firstLoadFillsTheBundledCache()
+{
+    PresetFixture fixture;
+    fixture.writeBundledConfig(renamedPreset("First"));
+    QCOMPARE(PresetStore::load().config.presets.first().name, QStringLiteral("First"));
+
+    QFile file(fixture.bundledConfigPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(PresetFixture::encode(renamedPreset("Second")));
+    file.close();
+    QCOMPARE(PresetStore::bundledPreset("agent")->name, QStringLiteral("First"));
+    QCOMPARE(PresetStore::load().config.presets.first().name, QStringLiteral("Second"));
+    QCOMPARE(PresetStore::bundledPreset("agent")->name, QStringLiteral("First"));
 }
 
 QTEST_GUILESS_MAIN(tst_PresetStore)
