@@ -29,6 +29,18 @@ struct BundledCache {
     QMutex lock;   // guards `loaded` and `config` only; never held while a file is read
     bool loaded = false;
     std::optional<PresetConfig> config;
+
+    // Keeps `decoded` unless another thread filled the cache meanwhile (the first store wins);
+    // returns what the cache holds.
+    std::optional<PresetConfig> fill(std::optional<PresetConfig> decoded)
+    {
+        QMutexLocker locker(&lock);
+        if (!loaded) {
+            config = std::move(decoded);
+            loaded = true;
+        }
+        return config;
+    }
 };
 
 BundledCache &bundledCache()
@@ -153,16 +165,9 @@ PresetStore::LoadResult PresetStore::load()
 {
     const QString bundledURL = requireBundledConfigURL();
     PresetConfig bundled = decode(readWholeFile(bundledURL));
-    {
-        // The first reading also fills the cache the built-in texts come from, which would
-        // otherwise read and decode the same file once more.
-        BundledCache &cache = bundledCache();
-        QMutexLocker locker(&cache.lock);
-        if (!cache.loaded) {
-            cache.config = bundled;
-            cache.loaded = true;
-        }
-    }
+    // The first reading also fills the cache the built-in texts come from, which would otherwise
+    // read and decode the same file once more.
+    bundledCache().fill(bundled);
 
     const QString userURL = userConfigURL();
     if (!QFileInfo::exists(userURL))
@@ -209,12 +214,7 @@ std::optional<PresetConfig> PresetStore::cachedBundled()
     } catch (const CoreError &) {
         // Cached as none: the texts then behave as for permissions the built-in file lacks.
     }
-    QMutexLocker locker(&cache.lock);
-    if (!cache.loaded) {   // the first thread to store wins
-        cache.config = std::move(loaded);
-        cache.loaded = true;
-    }
-    return cache.config;
+    return cache.fill(std::move(loaded));
 }
 
 std::optional<Preset> PresetStore::bundledPreset(const QString &id)

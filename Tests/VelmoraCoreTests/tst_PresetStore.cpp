@@ -33,6 +33,14 @@ QJsonObject renamedPreset(const QString &name)
     return config;
 }
 
+// Changes the built-in file in place, as an update under the running process would: the cache
+// is left as it is.
+bool rewriteBundledConfig(const PresetFixture &fixture, const QJsonObject &config)
+{
+    QFile file(fixture.bundledConfigPath());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(PresetFixture::encode(config)) >= 0;
+}
+
 } // namespace
 
 class tst_PresetStore : public QObject {
@@ -329,10 +337,7 @@ void tst_PresetStore::bundledCacheIsFilledOnce()
     QCOMPARE(seen, QList<QString>(8, QStringLiteral("First")));
 
     // Edits to the built-in file are not seen while the process runs; load() always reads afresh.
-    QFile file(fixture.bundledConfigPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(PresetFixture::encode(renamedPreset("Second")));
-    file.close();
+    QVERIFY(rewriteBundledConfig(fixture, renamedPreset("Second")));
     QCOMPARE(PresetStore::bundledPreset("agent")->name, QStringLiteral("First"));
     QCOMPARE(PresetStore::load().config.presets.first().name, QStringLiteral("Second"));
     QCOMPARE(PresetStore::bundledPreset("nothing"), std::nullopt);
@@ -345,10 +350,7 @@ void tst_PresetStore::firstLoadFillsTheBundledCache()
     fixture.writeBundledConfig(renamedPreset("First"));
     QCOMPARE(PresetStore::load().config.presets.first().name, QStringLiteral("First"));
 
-    QFile file(fixture.bundledConfigPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(PresetFixture::encode(renamedPreset("Second")));
-    file.close();
+    QVERIFY(rewriteBundledConfig(fixture, renamedPreset("Second")));
     QCOMPARE(PresetStore::bundledPreset("agent")->name, QStringLiteral("First"));
     QCOMPARE(PresetStore::load().config.presets.first().name, QStringLiteral("Second"));
     QCOMPARE(PresetStore::bundledPreset("agent")->name, QStringLiteral("First"));
