@@ -97,19 +97,6 @@ AppLanguage startUpLanguage(const std::optional<QStringList> &systemLanguagesFor
     return preference.resolved(systemLanguagesForTesting.value_or(AppLanguage::systemPreferredLanguages()));
 }
 
-// The languages a lookup consults, in order; no table twice.
-QList<AppLanguage> fallbackChain(AppLanguage language)
-{
-    switch (language) {
-    case AppLanguage::zhHans:
-        return {AppLanguage::zhHans, AppLanguage::en};
-    case AppLanguage::en:
-        return {AppLanguage::en, AppLanguage::zhHans};
-    default:
-        return {language, AppLanguage::en, AppLanguage::zhHans};
-    }
-}
-
 } // namespace
 
 AppLanguage L10n::currentLanguage()
@@ -143,12 +130,24 @@ QString L10n::tr(const QString &key, const FormatArgs &args, std::optional<AppLa
 std::optional<QString> L10n::optional(const QString &key, std::optional<AppLanguage> language)
 {
     const AppLanguage requested = language.value_or(currentLanguage());
-    for (AppLanguage candidate : fallbackChain(requested)) {
+    for (AppLanguage candidate : lookupOrder(requested)) {
         const StringTable strings = table(candidate);
         if (auto it = strings.constFind(key); it != strings.cend())
             return *it;
     }
     return std::nullopt;
+}
+
+QList<AppLanguage> L10n::lookupOrder(AppLanguage language)
+{
+    switch (language) {
+    case AppLanguage::zhHans:
+        return {AppLanguage::zhHans, AppLanguage::en};
+    case AppLanguage::en:
+        return {AppLanguage::en, AppLanguage::zhHans};
+    default:
+        return {language, AppLanguage::en, AppLanguage::zhHans};
+    }
 }
 
 StringTable L10n::table(AppLanguage language)

@@ -24,6 +24,8 @@ public:
     static std::optional<QString> optional(const QString &key,
                                            std::optional<AppLanguage> language = std::nullopt);
     static StringTable table(AppLanguage language);
+    // The tables a lookup in `language` consults, in order; none twice.
+    static QList<AppLanguage> lookupOrder(AppLanguage language);
 
     // The folder "Velmora_VelmoraCore.bundle" found by the bundle search, or none.
     static std::optional<QString> resourceBundle();

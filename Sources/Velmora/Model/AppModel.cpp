@@ -182,6 +182,11 @@ void AppModel::State::saveGrantsInBackground()
 
 // --- Start-up
 
+AppLanguage AppModel::startUpLanguage(const LanguagePreference &saved, const QStringList &arguments)
+{
+    return LaunchOptions::parse(arguments).language.value_or(saved.resolved(AppLanguage::systemPreferredLanguages()));
+}
+
 AppModel::AppModel(Environment environment, QObject *parent)
     : QObject(parent), d(std::make_unique<State>(this))
 {
@@ -202,11 +207,9 @@ AppModel::AppModel(Environment environment, QObject *parent)
 
     // 3. The saved language, 4. overridden for this run by "--lang".
     d->languagePreference = LanguagePreference::load(*UserDefaults::standard());
-    d->language = d->languagePreference.resolved(AppLanguage::systemPreferredLanguages());
-    const LaunchOptions options = LaunchOptions::parse(d->env.arguments);
-    if (options.language)
-        d->language = *options.language;
+    d->language = startUpLanguage(d->languagePreference, d->env.arguments);
     L10n::setCurrentLanguage(d->language);
+    const LaunchOptions options = LaunchOptions::parse(d->env.arguments);
 
     // 5.-8.
     reloadConfig();

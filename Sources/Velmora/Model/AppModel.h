@@ -73,6 +73,10 @@ public:
     explicit AppModel(Environment environment, QObject *parent = nullptr);
     ~AppModel() override;
 
+    // The interface language a model made with `arguments` starts in: the saved preference over
+    // the system's languages, unless "--lang" names one for this run.
+    static AppLanguage startUpLanguage(const LanguagePreference &saved, const QStringList &arguments);
+
     // Published fields.
     const AppRoute &route() const;
     const QList<InstalledApp> &apps() const;

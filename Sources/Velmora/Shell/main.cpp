@@ -1,14 +1,18 @@
 #include "AppDelegate.h"
 #include "AppIconCache.h"
 #include "AppModel.h"
+#include "Executor.h"
 #include "LinuxPlatform.h"
 #include "MainWindow.h"
 #include "ModelEnvironment.h"
 #include "FileDialogAppChooser.h"
 #include "FirstFrameProbe.h"
 #include "FontWarmUp.h"
+#include "L10n.h"
+#include "LanguagePreference.h"
 #include "SessionBusWarmUp.h"
 #include "SingleInstance.h"
+#include "UserDefaults.h"
 #include "DarkGlassBackdrop.h"
 #include "VT.h"
 
@@ -83,6 +87,12 @@ int main(int argc, char *argv[])
 
     useDarkAppearance(app);
     LinuxPlatform platform;
+    // The string tables a lookup in the interface language consults are read on the pool while
+    // the model and the window are made, so that the window's texts find them read.
+    const AppLanguage language =
+        AppModel::startUpLanguage(LanguagePreference::load(*UserDefaults::standard()), app.arguments());
+    for (const AppLanguage table : L10n::lookupOrder(language))
+        platform.executor()->runInBackground(Executor::Priority::UserInitiated, [table] { L10n::table(table); });
 
     AppModel model(modelEnvironment(platform, app.arguments()));
 
