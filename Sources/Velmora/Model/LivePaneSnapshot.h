@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace velmora {
@@ -15,6 +16,9 @@ struct LivePaneSnapshot {
     std::optional<QString> permissionID;
     QList<QList<LiveAppSwitchEntry>> sections;
 
+    // The permissions whose switches the pane shows: its own, and on the Screen Recording pane the
+    // audio-only list's too; none when it is no permission's pane.
+    QStringList permissionIDsShown() const;
     // The rows that speak for one permission; none when the window is not that permission's pane.
     std::optional<QList<LiveAppSwitchEntry>> entries(const QString &permissionID,
                                                      const std::optional<PresetConfig> &config) const;

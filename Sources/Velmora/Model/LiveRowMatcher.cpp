@@ -6,13 +6,6 @@
 
 namespace velmora {
 
-namespace {
-
-const QString screenRecordingID = QStringLiteral("screenRecording");
-const QString audioCaptureID = QStringLiteral("audioCapture");
-
-} // namespace
-
 const QHash<QString, QList<qsizetype>> &LiveRowMatcher::byName(const Candidates &candidates)
 {
     if (m_byNameVersion == candidates.version)
@@ -50,31 +43,26 @@ LiveRowMatcher::Matched LiveRowMatcher::match(const Candidates &candidates, cons
         return m_last;
 
     Matched matched{{}, candidates.version, configGeneration};
-    if (snapshot.permissionID) {
-        const QStringList ids = *snapshot.permissionID == screenRecordingID
-                                    ? QStringList{screenRecordingID, audioCaptureID}
-                                    : QStringList{*snapshot.permissionID};
-        for (const QString &id : ids) {
-            const std::optional<QList<LiveAppSwitchEntry>> rows = snapshot.entries(id, config);
-            if (!rows)
+    for (const QString &id : snapshot.permissionIDsShown()) {
+        const std::optional<QList<LiveAppSwitchEntry>> rows = snapshot.entries(id, config);
+        if (!rows)
+            continue;
+        // The rows are walked in order, each label one lookup among the candidates' names.
+        const QHash<QString, QList<qsizetype>> &owners = byName(candidates);
+        std::vector<bool> taken(size_t(candidates.list.size()), false);
+        PermissionRows permission{id, {}, {}};
+        for (const LiveAppSwitchEntry &row : *rows) {
+            const auto found = owners.constFind(normalizedLabel(row.appName));
+            if (found == owners.cend())
                 continue;
-            // The rows are walked in order, each label one lookup among the candidates' names.
-            const QHash<QString, QList<qsizetype>> &owners = byName(candidates);
-            std::vector<bool> taken(size_t(candidates.list.size()), false);
-            PermissionRows permission{id, {}, {}};
-            for (const LiveAppSwitchEntry &row : *rows) {
-                const auto found = owners.constFind(normalizedLabel(row.appName));
-                if (found == owners.cend())
+            for (qsizetype candidate : *found) {
+                if (taken[size_t(candidate)])
                     continue;
-                for (qsizetype candidate : *found) {
-                    if (taken[size_t(candidate)])
-                        continue;
-                    taken[size_t(candidate)] = true;
-                    (row.isEnabled ? permission.enabled : permission.disabled).insert(candidates.list.at(candidate).path);
-                }
+                taken[size_t(candidate)] = true;
+                (row.isEnabled ? permission.enabled : permission.disabled).insert(candidates.list.at(candidate).path);
             }
-            matched.permissions.append(std::move(permission));
         }
+        matched.permissions.append(std::move(permission));
     }
     m_lastSnapshot = snapshot;
     m_last = matched;

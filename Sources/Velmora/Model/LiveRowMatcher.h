@@ -42,8 +42,8 @@ public:
         quint64 configGeneration = 0;
     };
 
-    // The Screen Recording pane also speaks for the audio-only switches. Each candidate's row is
-    // the first whose label is one of its names.
+    // For each permission the pane shows (LivePaneSnapshot::permissionIDsShown). Each candidate's
+    // row is the first whose label is one of its names.
     Matched match(const Candidates &candidates, const LivePaneSnapshot &snapshot,
                   const std::optional<PresetConfig> &config, quint64 configGeneration);
 
