@@ -1,6 +1,7 @@
 #include "CodePointOrder.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace velmora {
 
@@ -18,12 +19,18 @@ char16_t inCodePointOrder(char16_t unit)
 
 bool codePointLess(const QString &a, const QString &b)
 {
-    const auto [left, right] = std::mismatch(a.cbegin(), a.cend(), b.cbegin(), b.cend());
-    if (left == a.cend())
-        return right != b.cend();
-    if (right == b.cend())
-        return false;
-    return inCodePointOrder(left->unicode()) < inCodePointOrder(right->unicode());
+    const qsizetype common = std::min(a.size(), b.size());
+    const char16_t *const left = reinterpret_cast<const char16_t *>(a.constData());
+    const char16_t *const right = reinterpret_cast<const char16_t *>(b.constData());
+    qsizetype i = 0;
+    // Paths share long beginnings: those are passed four units at a time.
+    while (i + 4 <= common && std::memcmp(left + i, right + i, 4 * sizeof(char16_t)) == 0)
+        i += 4;
+    while (i < common && left[i] == right[i])
+        ++i;
+    if (i == common)
+        return a.size() < b.size();
+    return inCodePointOrder(left[i]) < inCodePointOrder(right[i]);
 }
 
 void sortByCodePoint(QStringList &strings)

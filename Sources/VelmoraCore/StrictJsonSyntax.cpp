@@ -1,5 +1,6 @@
 #include "StrictJsonSyntax.h"
 
+#include <cstring>
 #include <vector>
 
 namespace velmora::StrictJsonSyntax {
@@ -141,8 +142,36 @@ private:
 
     void skipWhiteSpace()
     {
-        while (m_i < m_text.size() && isWhiteSpace(m_text[m_i]))
-            ++m_i;
+        const char *const text = m_text.constData();
+        const qsizetype size = m_text.size();
+        qsizetype i = m_i;
+        // Indented text is mostly runs of spaces: those go eight at a time.
+        constexpr quint64 eightSpaces = 0x2020202020202020ull;
+        while (i < size) {
+            quint64 eight;
+            if (i + 8 <= size && (std::memcpy(&eight, text + i, 8), eight == eightSpaces)) {
+                i += 8;
+                continue;
+            }
+            if (!isWhiteSpace(text[i]))
+                break;
+            ++i;
+        }
+        m_i = i;
+    }
+
+    // Past the run of plain printable ASCII that makes up most strings.
+    void skipPlainStringBytes()
+    {
+        const char *const text = m_text.constData();
+        const qsizetype size = m_text.size();
+        qsizetype i = m_i;
+        for (; i < size; ++i) {
+            const auto byte = uchar(text[i]);
+            if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\')
+                break;
+        }
+        m_i = i;
     }
 
     bool literal(const char *word)
@@ -201,6 +230,7 @@ private:
     {
         ++m_i;  // the opening quote
         for (;;) {
+            skipPlainStringBytes();
             if (m_i >= m_text.size()) {
                 fail(QStringLiteral("unterminated string"));
                 return;

@@ -247,6 +247,9 @@ void tst_PresetStore::decodeIsStrictJson_data()
     row("text after the document", "version", "1}x{", false);
     row("comment", "version", "1 /* one */", false);
     row("white space of every kind", "version", " \t\r\n1 \t\r\n", true);
+    row("long runs of spaces", "version", "\n                   1                 \n        ", true);
+    row("two values apart by a long run of spaces", "version", "1                 2", false);
+    row("a comment after a long run of spaces", "version", "1        \t         /", false);
 }
 
 void tst_PresetStore::decodeIsStrictJson()

@@ -110,6 +110,15 @@ void TestStateStores::grantOperations_data()
     QTest::newRow("ascending by scalar value, not UTF-16 unit")
         << "" << "mark" << QStringList{QString::fromUtf8("/\U0001F600.app"), QString::fromUtf8("/\uFFE5.app")}
         << QString::fromUtf8("p:/\uFFE5.app,/\U0001F600.app");
+    // Differences far into long shared beginnings, and a path that begins another.
+    QTest::newRow("ascending past long shared beginnings")
+        << "" << "mark"
+        << QStringList{"/Applications/Tools/Beta.app", "/Applications/Tools/Beta 2.app", "/Applications/Tools",
+                       QString::fromUtf8("/Applications/Tools/\U0001F600.app"), "/Applications/Tools/Beta 10.app",
+                       QString::fromUtf8("/Applications/Tools/\uFFE5.app"), "/Applications/Tools/Bet.app"}
+        << QString::fromUtf8("p:/Applications/Tools,/Applications/Tools/Bet.app,/Applications/Tools/Beta 10.app,"
+                             "/Applications/Tools/Beta 2.app,/Applications/Tools/Beta.app,/Applications/Tools/\uFFE5.app,"
+                             "/Applications/Tools/\U0001F600.app");
     QTest::newRow("equivalent spellings are one path")
         << "" << "mark" << QStringList{"/Apps/X.app/", "/Apps/./X.app", "/Apps/sub/../X.app"} << "p:/Apps/X.app";
     QTest::newRow("marking again changes nothing") << "p:/A.app" << "mark" << QStringList{"/A.app"} << "p:/A.app";
