@@ -446,6 +446,46 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
+    // Readings leave progress to be counted when asked for: after one change, and after more
+    // changes than there are apps, the counts are those of the marks then.
+    void readingsLeaveProgressCountedWhenAskedFor()
+    {
+        ModelHarness harness;
+        const QString notesPath = harness.makeApp(QStringLiteral("Notes"));
+        harness.makeApp(QStringLiteral("Claude"), QStringLiteral("com.anthropic.claude"));
+        AppModel &model = harness.startScanned();
+        const auto counted = [&](const QString &name) {
+            const QList<InstalledApp> apps = model.apps();
+            const auto app = std::find_if(apps.cbegin(), apps.cend(), [&](const InstalledApp &a) { return a.name == name; });
+            return model.progressSummary(*app);
+        };
+        // What the steps and marks give, counted from scratch.
+        const auto expected = [&](const QString &name) {
+            const QList<InstalledApp> apps = model.apps();
+            const InstalledApp app = *std::find_if(apps.cbegin(), apps.cend(), [&](const InstalledApp &a) { return a.name == name; });
+            const QList<AppGuideStep> steps = model.buildSteps(app.url);
+            const int done = int(std::count_if(steps.cbegin(), steps.cend(), [&](const AppGuideStep &step) {
+                return model.grants().isMarked(step.id(), app.url);
+            }));
+            return AppModel::ProgressSummary{done, int(steps.size())};
+        };
+        QCOMPARE(counted(QStringLiteral("Notes")).done, 0);
+
+        harness.readSettingsWindow(QStringLiteral("Accessibility"), {"Notes:on", "Claude:off"});
+        QVERIFY(model.grants().isMarked(QStringLiteral("accessibility"), notesPath));
+        QCOMPARE(counted(QStringLiteral("Notes")), expected(QStringLiteral("Notes")));
+        QCOMPARE(counted(QStringLiteral("Notes")).done, 1);
+        QCOMPARE(counted(QStringLiteral("Claude")), expected(QStringLiteral("Claude")));
+
+        // Two changes, then a third: more than the two apps counted, Claude's among the first.
+        for (const QStringList &rows : {QStringList{"Notes:off", "Claude:on"}, QStringList{"Notes:on", "Claude:on"}})
+            harness.readSettingsWindow(QStringLiteral("Accessibility"), rows);
+        for (const QString &name : {QStringLiteral("Notes"), QStringLiteral("Claude")}) {
+            QCOMPARE(counted(name), expected(name));
+            QCOMPARE(counted(name).done, 1);
+        }
+    }
+
     // The rows are matched beside the reading; an app that becomes a candidate while it runs (here
     // one inspected from outside the lists) is matched when the reading is applied.
     void aCandidateAddedDuringTheReadingIsMatched()

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QVarLengthArray>
 
+#include <utility>
+
 namespace velmora {
 
 namespace {
@@ -80,7 +82,7 @@ void AppModel::State::commitGrants(GrantLogState edited, const std::optional<QSe
     else
         saveStateFile(StateFile::grants);
     if (changedApps)
-        recountProgress(*changedApps);
+        markProgressStale(*changedApps);
     else
         rebuildProgressCache();
 }
@@ -213,6 +215,9 @@ AppModel::ProgressSummary countProgress(const QString &identity, const QStringLi
 
 void AppModel::State::rebuildProgressCache()
 {
+    progressStale.clear();
+    progressStaleCount = 0;
+    allProgressStale = false;
     QHash<QString, ProgressSummary> cache;
     const quint64 pass = ++progressPass;
     if (config) {
@@ -237,17 +242,42 @@ void AppModel::State::rebuildProgressCache()
     progressSummaryByPath = std::move(cache);
 }
 
-void AppModel::State::recountProgress(const QSet<QString> &identities)
+void AppModel::State::markProgressStale(const QSet<QString> &identities)
 {
+    if (allProgressStale || identities.isEmpty())
+        return;
+    progressStaleCount += identities.size();
+    if (progressStaleCount > progressSummaryByPath.size()) {
+        progressStale.clear();
+        progressStaleCount = 0;
+        allProgressStale = true;
+        return;
+    }
+    progressStale.append(identities);
+}
+
+void AppModel::State::countStaleProgress()
+{
+    if (allProgressStale) {
+        rebuildProgressCache();
+        return;
+    }
+    if (progressStale.isEmpty())
+        return;
+    const QList<QSet<QString>> stale = std::exchange(progressStale, {});
+    progressStaleCount = 0;
     if (!config)
         return;
+    // Their expectations are unchanged: only marks moved.
     const MarkLookup marks(grants);
-    for (const QString &identity : identities) {
-        const auto summary = progressSummaryByPath.find(identity);
-        const auto expectation = expectationsByPath.constFind(identity);
-        if (summary != progressSummaryByPath.end() && expectation != expectationsByPath.cend())
-            *summary = countProgress(identity, expectation->expectedIDs, marks,
-                                     extraGuidePermissionsByPath.value(identity), *config);
+    for (const QSet<QString> &identities : stale) {
+        for (const QString &identity : identities) {
+            const auto summary = progressSummaryByPath.find(identity);
+            const auto expectation = expectationsByPath.constFind(identity);
+            if (summary != progressSummaryByPath.end() && expectation != expectationsByPath.cend())
+                *summary = countProgress(identity, expectation->expectedIDs, marks,
+                                         extraGuidePermissionsByPath.value(identity), *config);
+        }
     }
 }
 
@@ -472,6 +502,7 @@ int AppModel::grantedCount(const QString &permissionID, const std::optional<QLis
 
 AppModel::ProgressSummary AppModel::progressSummary(const InstalledApp &app) const
 {
+    d->countStaleProgress();
     const auto cached = d->progressSummaryByPath.constFind(app.id());
     if (cached != d->progressSummaryByPath.cend())
         return *cached;

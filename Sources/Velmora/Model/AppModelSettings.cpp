@@ -152,7 +152,7 @@ void AppModel::State::applyLiveSnapshot(const std::optional<LivePaneSnapshot> &s
     set(liveEnabledByPermission, std::move(enabledByPermission), &AppModel::liveEnabledByPermissionChanged);
     set(liveDisabledByPermission, std::move(disabledByPermission), &AppModel::liveDisabledByPermissionChanged);
 
-    // One save per reading, however many marks it changed; only their apps' progress is recounted.
+    // One save per reading, however many marks it changed; only their apps' progress is counted again.
     if (!changedApps.isEmpty())
         commitGrants(std::move(working), changedApps, SaveTiming::inBackground);
     lastAppliedReading = AppliedReading{grants, candidates->version, configGeneration};

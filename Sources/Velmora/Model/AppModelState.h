@@ -227,14 +227,20 @@ struct AppModel::State {
     // The app's expected ids, kept from before while its record and declarations are the same.
     const QStringList &expectedIDs(const QString &identity, const InstalledApp &app, quint64 pass);
     quint64 progressPass = 0;
-    // Publishes the edited marks, saves them and recounts the progress: of `changedApps` only,
+    // Publishes the edited marks, saves them and has the progress counted again: of `changedApps` only,
     // when the edit is known to touch only their marks. A person's own edit is saved at once; one
     // read from the settings window is saved in the background.
     enum class SaveTiming { now, inBackground };
     void commitGrants(GrantLogState edited, const std::optional<QSet<QString>> &changedApps = std::nullopt,
                       SaveTiming timing = SaveTiming::now);
-    // The progress counts of these apps again, their expectations unchanged (only marks moved).
-    void recountProgress(const QSet<QString> &identities);
+    // Progress is counted when it is asked for. A change of marks only notes the apps it touched:
+    // a reading of a settings pane may change hundreds every second while no screen shows
+    // progress. Past as many notes as there are counts, all are counted again instead.
+    void markProgressStale(const QSet<QString> &identities);
+    void countStaleProgress();
+    QList<QSet<QString>> progressStale;
+    qsizetype progressStaleCount = 0;
+    bool allProgressStale = false;
     void openAppGuide(const QString &appPath, const AnimationHint &animation);
     std::optional<PermissionDefinition> definition(const QString &permissionID) const;
     InstalledApp appRecord(const QString &identity) const;
