@@ -16,7 +16,7 @@ using Status = RegularFileReader::Status;
 
 Result failure(Status status, QString reason)
 {
-    return Result{status, QByteArray(), std::move(reason)};
+    return Result{status, QByteArray(), std::move(reason), FileStamp()};
 }
 
 Result failureFromErrno(int error)
@@ -47,9 +47,10 @@ RegularFileReader::Result RegularFileReader::read(const QString &path, qsizetype
         return failureFromErrno(errno);
     if (!S_ISREG(info.st_mode))
         return failure(Status::NotRegularFile, QStringLiteral("not a regular file"));
-    const QString tooLarge = QStringLiteral("larger than %1 bytes").arg(maxBytes);
+    // Worded only when it happens: most reads are of small files read whole.
+    const auto tooLarge = [maxBytes] { return QStringLiteral("larger than %1 bytes").arg(maxBytes); };
     if (info.st_size > maxBytes)
-        return failure(Status::TooLarge, tooLarge);
+        return failure(Status::TooLarge, tooLarge());
 
     // One byte more than the stated size, so that one short read both fills the buffer and shows
     // the end; a file that grows or shrinks meanwhile is read on until its real end.
@@ -59,7 +60,7 @@ RegularFileReader::Result RegularFileReader::read(const QString &path, qsizetype
     for (;;) {
         if (total == data.size()) {
             if (total > maxBytes)
-                return failure(Status::TooLarge, tooLarge);
+                return failure(Status::TooLarge, tooLarge());
             data.resize(qMin(total * 2, maxBytes + 1));
         }
         const ssize_t count = ::read(fd, data.data() + total, size_t(data.size() - total));
@@ -73,7 +74,7 @@ RegularFileReader::Result RegularFileReader::read(const QString &path, qsizetype
             break;
     }
     if (total > maxBytes)
-        return failure(Status::TooLarge, tooLarge);
+        return failure(Status::TooLarge, tooLarge());
     data.truncate(total);
     return Result{Status::Read, std::move(data), QString(), FileStamp::of(info)};
 }
