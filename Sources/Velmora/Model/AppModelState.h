@@ -82,6 +82,10 @@ struct AppModel::State {
     // Plain fields.
     QSet<QString> agentAppIDs;
     QHash<QString, ProgressSummary> progressSummaryByPath;
+    // The apps whose counts above wait for countStaleProgress(), as the changes noted them.
+    QList<QSet<QString>> progressStale;
+    qsizetype progressStaleCount = 0;
+    bool allProgressStale = false;
     // The expected permission ids of each application, as the gap analysis gives them without
     // marks; kept while the app record, its declarations and the configuration stay the same, so
     // that a change of marks only recounts.
@@ -238,9 +242,6 @@ struct AppModel::State {
     // progress. Past as many notes as there are counts, all are counted again instead.
     void markProgressStale(const QSet<QString> &identities);
     void countStaleProgress();
-    QList<QSet<QString>> progressStale;
-    qsizetype progressStaleCount = 0;
-    bool allProgressStale = false;
     void openAppGuide(const QString &appPath, const AnimationHint &animation);
     std::optional<PermissionDefinition> definition(const QString &permissionID) const;
     InstalledApp appRecord(const QString &identity) const;
