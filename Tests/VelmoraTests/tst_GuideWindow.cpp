@@ -162,7 +162,8 @@ private slots:
     }
 
     // The tree holds the step's title, the read-out, the drag card's name and cue, the step-one
-    // button, each segment and each footer button, all named; the completion screen its summary.
+    // button, the step-two mark, each segment and each footer button, all named; the completion
+    // screen its summary.
     void accessibilityTree()
     {
         WindowFixture fixture;
@@ -179,7 +180,7 @@ private slots:
         for (const QString &expected :
              {accessibility, model.t("guide.stepProgress", {1, 5}), model.t("guide.enabledCount", {0}),
               QStringLiteral("Claude"), card->accessibleDescription(), model.t("guide.step1Open", {accessibility}),
-              model.t("guide.step1OpenHelp", {accessibility}), model.t("guide.step2DragToSettings"),
+              model.t("guide.step1OpenHelp", {accessibility}), QStringLiteral("2"), model.t("guide.step2DragToSettings"),
               model.t("guide.allStepsCount", {5}), model.t("guide.skip"), model.t("guide.markAndNext"),
               model.t("guide.backToPickerHelp"), model.t("guide.moreActions"),
               L10n::tr("permission.microphone.shortTitle", en)}) {

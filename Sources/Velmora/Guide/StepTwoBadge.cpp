@@ -13,6 +13,9 @@ namespace velmora {
 StepTwoBadge::StepTwoBadge(QWidget *parent) : QWidget(parent)
 {
     setFixedSize(sizeHint());
+    // The step's mark whatever it shows: a check or a switch stands in for the painted number, and
+    // the status beside it says which.
+    setAccessibleName(QStringLiteral("2"));
 }
 
 void StepTwoBadge::setBadge(StepTwoStatus::Badge badge)
