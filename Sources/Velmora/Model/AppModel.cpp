@@ -182,9 +182,9 @@ void AppModel::State::saveGrantsInBackground()
 
 // --- Start-up
 
-AppLanguage AppModel::startUpLanguage(const LanguagePreference &saved, const QStringList &arguments)
+AppLanguage AppModel::startUpLanguage(const LanguagePreference &saved, const LaunchOptions &options)
 {
-    return LaunchOptions::parse(arguments).language.value_or(saved.resolved(AppLanguage::systemPreferredLanguages()));
+    return options.language.value_or(saved.resolved(AppLanguage::systemPreferredLanguages()));
 }
 
 AppModel::AppModel(Environment environment, QObject *parent)
@@ -206,10 +206,10 @@ AppModel::AppModel(Environment environment, QObject *parent)
     d->grantStore = std::make_shared<GrantLogStore>(supportDirectory + QStringLiteral("/grants.json"));
 
     // 3. The saved language, 4. overridden for this run by "--lang".
-    d->languagePreference = LanguagePreference::load(*UserDefaults::standard());
-    d->language = startUpLanguage(d->languagePreference, d->env.arguments);
-    L10n::setCurrentLanguage(d->language);
     const LaunchOptions options = LaunchOptions::parse(d->env.arguments);
+    d->languagePreference = LanguagePreference::load(*UserDefaults::standard());
+    d->language = startUpLanguage(d->languagePreference, options);
+    L10n::setCurrentLanguage(d->language);
 
     // 5.-8.
     reloadConfig();

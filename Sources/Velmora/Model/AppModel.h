@@ -10,6 +10,7 @@
 #include "GrantLogState.h"
 #include "InstalledApp.h"
 #include "LanguagePreference.h"
+#include "LaunchOptions.h"
 #include "LivePaneSnapshot.h"
 #include "LivePermissionStatus.h"
 #include "NewAppNotice.h"
@@ -73,9 +74,9 @@ public:
     explicit AppModel(Environment environment, QObject *parent = nullptr);
     ~AppModel() override;
 
-    // The interface language a model made with `arguments` starts in: the saved preference over
+    // The interface language a model launched with `options` starts in: the saved preference over
     // the system's languages, unless "--lang" names one for this run.
-    static AppLanguage startUpLanguage(const LanguagePreference &saved, const QStringList &arguments);
+    static AppLanguage startUpLanguage(const LanguagePreference &saved, const LaunchOptions &options);
 
     // Published fields.
     const AppRoute &route() const;

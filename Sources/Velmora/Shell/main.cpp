@@ -10,6 +10,7 @@
 #include "FontWarmUp.h"
 #include "L10n.h"
 #include "LanguagePreference.h"
+#include "LaunchOptions.h"
 #include "SessionBusWarmUp.h"
 #include "SingleInstance.h"
 #include "UserDefaults.h"
@@ -89,8 +90,8 @@ int main(int argc, char *argv[])
     LinuxPlatform platform;
     // The string tables a lookup in the interface language consults are read on the pool while
     // the model and the window are made, so that the window's texts find them read.
-    const AppLanguage language =
-        AppModel::startUpLanguage(LanguagePreference::load(*UserDefaults::standard()), app.arguments());
+    const AppLanguage language = AppModel::startUpLanguage(LanguagePreference::load(*UserDefaults::standard()),
+                                                           LaunchOptions::parse(app.arguments()));
     for (const AppLanguage table : L10n::lookupOrder(language))
         platform.executor()->runInBackground(Executor::Priority::UserInitiated, [table] { L10n::table(table); });
 
