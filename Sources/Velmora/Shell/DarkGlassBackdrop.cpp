@@ -8,6 +8,8 @@ DarkGlassBackdrop::DarkGlassBackdrop(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // It covers its rect with one colour: the window's own background need not be painted under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QColor DarkGlassBackdrop::baseColor()

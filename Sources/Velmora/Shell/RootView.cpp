@@ -26,22 +26,41 @@ namespace velmora {
 namespace {
 
 // The tinted canvas that holds the screen: the canvas tint over the backdrop, then a faint
-// top-to-bottom light-to-shade wash.
+// top-to-bottom light-to-shade wash. Those layers give one opaque look per size, so it is drawn
+// once into a picture with the backdrop's base under it: a change on screen then copies that
+// picture back under itself instead of blending three layers (and the window's own background)
+// again.
 class ScreenCanvas final : public QWidget {
 public:
-    explicit ScreenCanvas(QWidget *parent) : QWidget(parent) {}
+    explicit ScreenCanvas(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QPainter painter(this);
-        painter.fillRect(rect(), VT::withOpacity(VT::canvasTint(), 0.88));
+        const qreal ratio = devicePixelRatioF();
+        if (m_look.deviceIndependentSize() != QSizeF(size()) || m_look.devicePixelRatio() != ratio)
+            m_look = look(ratio);
+        QPainter(this).drawPixmap(0, 0, m_look);
+    }
+
+private:
+    QPixmap look(qreal ratio) const
+    {
+        QPixmap picture(size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        QPainter painter(&picture);
+        const QRect area = rect();
+        painter.fillRect(area, DarkGlassBackdrop::baseColor());
+        painter.fillRect(area, VT::withOpacity(VT::canvasTint(), 0.88));
         QLinearGradient wash(0, 0, 0, height());
         wash.setColorAt(0, VT::white(0.022));
         wash.setColorAt(0.5, Qt::transparent);
         wash.setColorAt(1, VT::black(0.14));
-        painter.fillRect(rect(), wash);
+        painter.fillRect(area, wash);
+        return picture;
     }
+
+    QPixmap m_look;
 };
 
 } // namespace
