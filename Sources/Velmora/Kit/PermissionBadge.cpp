@@ -32,18 +32,25 @@ void PermissionBadge::setPermission(const QString &permissionID, const QString &
 {
     m_definition.reset();
     updateTitle();
+    showSymbolOf(permissionID, fallbackSymbol);
+}
+
+void PermissionBadge::setDefinition(const PermissionDefinition &definition)
+{
+    // The title is set once: a badge shown again with its own definition keeps its name for a
+    // screen reader rather than losing it and getting it back.
+    m_definition = definition;
+    updateTitle();
+    showSymbolOf(definition.id, definition.symbolName());
+}
+
+void PermissionBadge::showSymbolOf(const QString &permissionID, const QString &fallbackSymbol)
+{
     if (permissionID == m_permissionID && fallbackSymbol == m_fallbackSymbol)
         return;
     m_permissionID = permissionID;
     m_fallbackSymbol = fallbackSymbol;
     update();
-}
-
-void PermissionBadge::setDefinition(const PermissionDefinition &definition)
-{
-    setPermission(definition.id, definition.symbolName());
-    m_definition = definition;
-    updateTitle();
 }
 
 void PermissionBadge::updateTitle()

@@ -37,6 +37,7 @@ protected:
 private:
     void updateShadow();
     void updateTitle();
+    void showSymbolOf(const QString &permissionID, const QString &fallbackSymbol);
 
     QString m_permissionID;
     QString m_fallbackSymbol;
