@@ -20,6 +20,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QTimer>
+#include <QtMath>
 
 namespace velmora {
 
@@ -38,19 +39,23 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         const qreal ratio = devicePixelRatioF();
-        if (m_look.deviceIndependentSize() != QSizeF(size()) || m_look.devicePixelRatio() != ratio)
+        if (m_lookSize != size() || m_lookRatio != ratio) {
             m_look = look(ratio);
+            m_lookSize = size();
+            m_lookRatio = ratio;
+        }
         QPainter(this).drawPixmap(0, 0, m_look);
     }
 
 private:
     QPixmap look(qreal ratio) const
     {
-        QPixmap picture(size() * ratio);
+        // Rounded up: at a fractional scale the picture covers the canvas's last device pixels too.
+        QPixmap picture(qCeil(width() * ratio), qCeil(height() * ratio));
         picture.setDevicePixelRatio(ratio);
+        picture.fill(DarkGlassBackdrop::baseColor());
         QPainter painter(&picture);
-        const QRect area = rect();
-        painter.fillRect(area, DarkGlassBackdrop::baseColor());
+        const QRectF area(QPointF(0, 0), picture.deviceIndependentSize());
         painter.fillRect(area, VT::withOpacity(VT::canvasTint(), 0.88));
         QLinearGradient wash(0, 0, 0, height());
         wash.setColorAt(0, VT::white(0.022));
@@ -61,6 +66,8 @@ private:
     }
 
     QPixmap m_look;
+    QSize m_lookSize;
+    qreal m_lookRatio = 0;
 };
 
 } // namespace
