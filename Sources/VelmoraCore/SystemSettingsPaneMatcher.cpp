@@ -98,13 +98,18 @@ std::optional<QString> permissionID(const QString &windowTitle, const std::optio
     return std::nullopt;
 }
 
+QStringList permissionIDsShownOnPane(const QString &panePermissionID)
+{
+    if (panePermissionID == screenRecordingID)
+        return {screenRecordingID, audioCaptureID};
+    return {panePermissionID};
+}
+
 bool windowTitleMatchesPermissionID(const QString &windowTitle, const QString &permissionID,
                                     const std::optional<PresetConfig> &config)
 {
     const std::optional<QString> shown = SystemSettingsPaneMatcher::permissionID(windowTitle, config);
-    if (!shown)
-        return false;
-    return *shown == permissionID || (*shown == screenRecordingID && permissionID == audioCaptureID);
+    return shown && permissionIDsShownOnPane(*shown).contains(permissionID);
 }
 
 QSet<QString> candidateNames(const QString &appPath, const std::optional<QString> &knownName)

@@ -26,8 +26,11 @@ QString normalize(const QString &text);
 std::optional<QString> permissionID(const QString &windowTitle,
                                     const std::optional<PresetConfig> &config = std::nullopt);
 
-// Whether the title shows that permission's list; the Screen Recording list also holds the
-// audio-only switches.
+// The permissions whose lists the pane of this permission shows, in the order of its sections:
+// its own, and on the Screen Recording pane the audio-only switches after it.
+QStringList permissionIDsShownOnPane(const QString &panePermissionID);
+
+// Whether the title shows that permission's list (one of those its pane shows).
 bool windowTitleMatchesPermissionID(const QString &windowTitle, const QString &permissionID,
                                     const std::optional<PresetConfig> &config = std::nullopt);
 

@@ -4,18 +4,9 @@
 
 namespace velmora {
 
-namespace {
-
-const QString screenRecordingID = QStringLiteral("screenRecording");
-const QString audioCaptureID = QStringLiteral("audioCapture");
-
-} // namespace
-
 QStringList LivePaneSnapshot::permissionIDsShown() const
 {
-    if (!permissionID)
-        return {};
-    return *permissionID == screenRecordingID ? QStringList{screenRecordingID, audioCaptureID} : QStringList{*permissionID};
+    return permissionID ? SystemSettingsPaneMatcher::permissionIDsShownOnPane(*permissionID) : QStringList();
 }
 
 std::optional<QList<LiveAppSwitchEntry>> LivePaneSnapshot::entries(const QString &requestedID,
@@ -24,20 +15,21 @@ std::optional<QList<LiveAppSwitchEntry>> LivePaneSnapshot::entries(const QString
     if (!SystemSettingsPaneMatcher::windowTitleMatchesPermissionID(windowTitle, requestedID, config))
         return std::nullopt;
 
-    // The Screen Recording pane shows two lists: the screen one first, the audio-only one second.
-    if (permissionID == screenRecordingID) {
-        if (requestedID == audioCaptureID) {
-            if (sections.size() < 2)
-                return std::nullopt;
-            return sections.at(1);
-        }
-        if (requestedID == screenRecordingID)
-            return sections.isEmpty() ? QList<LiveAppSwitchEntry>() : sections.first();
+    // A pane that shows several lists (Screen Recording: the screen one, then the audio-only one)
+    // shows each in a section of its own, in that order.
+    const QStringList shown = permissionIDsShown();
+    const qsizetype section = shown.size() > 1 ? shown.indexOf(requestedID) : -1;
+    if (section == 0)
+        return sections.isEmpty() ? QList<LiveAppSwitchEntry>() : sections.first();
+    if (section > 0) {
+        if (section >= sections.size())
+            return std::nullopt;
+        return sections.at(section);
     }
 
     QList<LiveAppSwitchEntry> joined;
-    for (const QList<LiveAppSwitchEntry> &section : sections)
-        joined.append(section);
+    for (const QList<LiveAppSwitchEntry> &list : sections)
+        joined.append(list);
     return joined;
 }
 
