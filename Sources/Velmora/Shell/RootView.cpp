@@ -13,87 +13,20 @@
 #include "RootDrop.h"
 #include "RootScreens.h"
 #include "ScreenTransition.h"
-#include "VT.h"
 #include "WindowPinBridge.h"
 
 #include <QDragEnterEvent>
 #include <QGraphicsOpacityEffect>
-#include <QPainter>
 #include <QTimer>
-#include <QtMath>
 
 namespace velmora {
-
-namespace {
-
-// The tinted canvas that holds the screen: the canvas tint over the backdrop, then a faint
-// top-to-bottom light-to-shade wash. Those layers give one opaque look per size, so once a size is
-// painted a second time its look is kept as a picture with the backdrop's base under it: a change
-// on screen then copies that picture back under itself instead of blending three layers (and the
-// window's own background) again. A size painted once may be one frame of a resize, so it is
-// drawn as it is.
-class ScreenCanvas final : public QWidget {
-public:
-    explicit ScreenCanvas(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const Scale scale{size(), devicePixelRatioF()};
-        QPainter painter(this);
-        if (scale != m_pictureScale && scale != m_lastPainted) {
-            m_lastPainted = scale;
-            paintLayers(painter, rect(), height());
-            return;
-        }
-        if (scale != m_pictureScale) {
-            m_picture = picture(scale.ratio);
-            m_pictureScale = scale;
-        }
-        painter.drawPixmap(0, 0, m_picture);
-    }
-
-private:
-    struct Scale {
-        QSize size;
-        qreal ratio = 0;
-        bool operator==(const Scale &) const = default;
-    };
-
-    static void paintLayers(QPainter &painter, const QRectF &area, int height)
-    {
-        painter.fillRect(area, DarkGlassBackdrop::baseColor());
-        painter.fillRect(area, VT::withOpacity(VT::canvasTint(), 0.88));
-        QLinearGradient wash(0, 0, 0, height);
-        wash.setColorAt(0, VT::white(0.022));
-        wash.setColorAt(0.5, Qt::transparent);
-        wash.setColorAt(1, VT::black(0.14));
-        painter.fillRect(area, wash);
-    }
-
-    QPixmap picture(qreal ratio) const
-    {
-        // Rounded up: at a fractional scale the picture covers the canvas's last device pixels too.
-        QPixmap picture(qCeil(width() * ratio), qCeil(height() * ratio));
-        picture.setDevicePixelRatio(ratio);
-        QPainter painter(&picture);
-        paintLayers(painter, QRectF(QPointF(0, 0), picture.deviceIndependentSize()), height());
-        return picture;
-    }
-
-    QPixmap m_picture;
-    Scale m_pictureScale;
-    Scale m_lastPainted;
-};
-
-} // namespace
 
 RootView::RootView(AppModel &model, std::unique_ptr<RootScreens> screens, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
     , m_screens(screens ? std::move(screens) : std::make_unique<AppScreens>(model))
     , m_backdrop(new DarkGlassBackdrop(this))
-    , m_canvas(new ScreenCanvas(this))
+    , m_canvas(new QWidget(this))
     , m_windowControls(new WindowControls(this))
     , m_notices(new NoticeColumn(model, this))
     , m_dropOverlay(new DarkDropTargetOverlay(this))
