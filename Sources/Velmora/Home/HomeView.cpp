@@ -92,7 +92,6 @@ HomeView::HomeView(AppModel &model, QWidget *parent)
     // Top bar: the options menu at the trailing end.
     // The hero fades by itself: its icon's shadow and glow are painted here, under it.
     m_heroHolder->setFades(false);
-    m_iconShadow = DropShadow::image(m_hero->icon(), VT::black(0.45), 16);
     m_topBar->setWindowDragArea(new WindowDragArea);
     m_topBar->setTrailing(m_optionsButton);
     m_optionsButton->setMenu(m_menu);
@@ -375,11 +374,26 @@ void HomeView::paintEvent(QPaintEvent *)
     painter.setOpacity(m_hero->opacity());
     painter.fillRect(QRectF(center - QPointF(82, 82), QSizeF(164, 164)), glow);
     const qreal room = 16;
-    QSizeF shadow = m_iconShadow.deviceIndependentSize() - QSizeF(2 * room, 2 * room);
+    const QImage &iconShadow = iconShadowAtRatio(devicePixelRatioF());
+    QSizeF shadow = iconShadow.deviceIndependentSize() - QSizeF(2 * room, 2 * room);
     shadow.scale(icon.size(), Qt::KeepAspectRatio);
     const QRectF shadowRect(center + QPointF(0, 7) - QPointF(shadow.width(), shadow.height()) / 2 - QPointF(room, room),
                             shadow + QSizeF(2 * room, 2 * room));
-    painter.drawImage(shadowRect, m_iconShadow);
+    painter.drawImage(shadowRect, iconShadow);
+}
+
+const QImage &HomeView::iconShadowAtRatio(qreal ratio)
+{
+    // Blurred at the ratio it is drawn at, which the first paint knows: a blur of more pixels
+    // than the screen shows costs start-up time and shows nothing more.
+    if (m_iconShadow.isNull() || m_iconShadow.devicePixelRatio() != ratio) {
+        const QImage &icon = m_hero->icon();
+        const QSize pixels = (icon.deviceIndependentSize() * ratio).toSize();
+        QImage source = icon.size() == pixels ? icon : icon.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        source.setDevicePixelRatio(ratio);
+        m_iconShadow = DropShadow::image(source, VT::black(0.45), 16);
+    }
+    return m_iconShadow;
 }
 
 } // namespace velmora

@@ -73,6 +73,7 @@ private:
     void syncPreviews();
     void syncMetrics();
     void applyEntrance(qreal progress);
+    const QImage &iconShadowAtRatio(qreal ratio);
 
     AppModel &m_model;
     HomeState m_state;
@@ -96,7 +97,7 @@ private:
     PlainParagraph *m_warningText;
     OneLineLabel *m_dropHint;
     FooterActionButton *m_openButton;
-    QImage m_iconShadow;
+    QImage m_iconShadow;  // made when first painted
     AnimatedFlag *m_entrance;
     bool m_appeared = false;
     CoalescedSync *m_sync;
