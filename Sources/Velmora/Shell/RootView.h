@@ -18,8 +18,9 @@ class WindowControls;
 class WindowPinBridge;
 
 // The content of the main window, back to front: the dark backdrop with the canvas tint, the
-// canvas holding the screen of the current route, the notice column, and the drop overlay while files hover over the
-// window. The whole window takes file drops and hands them to the model in a later turn.
+// canvas holding the screen of the current route, the notice column, and the drop overlay while
+// files hover over the window. The whole window takes file drops and hands them to the model in a
+// later turn.
 class RootView final : public QWidget {
     Q_OBJECT
 
